@@ -47,7 +47,7 @@ bool IsNameTakenByAnother(Transaction& tx, Id learner, const std::string& name) 
 }
 
 void AddDevice(Transaction& tx, Id learner, const std::string& device_key) {
-  Keep(tx, learner, Credential::kDeviceKey, device_key, Time::max());
+  Keep(tx, learner, Credential::DeviceKey, device_key, Time::max());
 }
 
 std::string Issue(Transaction& tx, Id learner, Credential kind) {

@@ -18,7 +18,7 @@ struct Learner {
   bool free_question;  // What the app was led to believe by the latest user status.
 };
 
-enum class Credential { kDeviceKey, kAccessToken, kSpeechKey };
+enum class Credential { DeviceKey, AccessToken, SpeechKey };
 
 struct PassCode {
   Id learner;

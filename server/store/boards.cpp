@@ -14,8 +14,8 @@ std::vector<Entry> List(Transaction& tx, EntryKind kind, Listing listing, Id rea
   constexpr Sql kByLikes = R"(
       SELECT * FROM counted_entries WHERE kind = ? AND (author = ? OR NOT (? OR is_private))
       ORDER BY like_count DESC, id DESC LIMIT ? OFFSET ?)";
-  return tx.All<Entry>(listing == Listing::kMostLiked ? kByLikes : kByAge, kind, reader,
-                       listing == Listing::kOwn, kPageSize, page * kPageSize);
+  return tx.All<Entry>(listing == Listing::MostLiked ? kByLikes : kByAge, kind, reader,
+                       listing == Listing::Own, kPageSize, page * kPageSize);
 }
 
 std::vector<Entry> Comments(Transaction& tx, Id post, Id page) {
@@ -43,7 +43,7 @@ void Like(Transaction& tx, Id id, Id learner) {
 
 std::vector<Entry> WaitingQuestions(Transaction& tx) {
   return tx.All<Entry>("SELECT * FROM counted_entries WHERE kind = ? AND answer = '' ORDER BY id",
-                       EntryKind::kQuestion);
+                       EntryKind::Question);
 }
 
 void Answer(Transaction& tx, Id question, const std::string& text) {

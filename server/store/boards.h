@@ -5,7 +5,7 @@
 
 namespace velomar::server {
 
-enum class EntryKind { kPost, kComment, kQuestion };
+enum class EntryKind { Post, Comment, Question };
 
 struct Entry {
   Id id;
@@ -27,7 +27,7 @@ struct Entry {
   bool VisibleTo(Id reader) const { return !is_private || author == reader; }
 };
 
-enum class Listing { kNewest, kMostLiked, kOwn };
+enum class Listing { Newest, MostLiked, Own };
 
 namespace boards {
 

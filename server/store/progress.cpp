@@ -42,8 +42,8 @@ bool AnnounceClear(Transaction& tx, Id learner, Id stage) {
       learner, stage);
 }
 
-std::vector<Bookmark> Bookmarks(Transaction& tx, Id learner) {
-  return tx.All<Bookmark>("SELECT id, page FROM bookmarks WHERE learner = ? ORDER BY id", learner);
+std::vector<Id> BookmarkedPages(Transaction& tx, Id learner) {
+  return tx.All<Id>("SELECT page FROM bookmarks WHERE learner = ? ORDER BY id", learner);
 }
 
 Id BookmarkOn(Transaction& tx, Id learner, Id page) {

@@ -10,7 +10,7 @@
 namespace velomar::server {
 
 // The numbers are those of the protocol's "IsVoiceSuccessSlide".
-enum class Outcome { kFailed = 0, kPassed = 1, kSkipped = 3 };
+enum class Outcome { Failed = 0, Passed = 1, Skipped = 3 };
 
 struct PageResult {
   Id page;
@@ -18,11 +18,6 @@ struct PageResult {
   Outcome outcome;
   std::string wrong_answer;
   Time at;
-};
-
-struct Bookmark {
-  Id id;
-  Id page;
 };
 
 struct Progress {
@@ -42,7 +37,7 @@ void ClearStage(Transaction& tx, Id learner, Id stage);
 bool AnnounceClear(Transaction& tx, Id learner, Id stage);
 
 // Oldest first.
-std::vector<Bookmark> Bookmarks(Transaction& tx, Id learner);
+std::vector<Id> BookmarkedPages(Transaction& tx, Id learner);
 Id BookmarkOn(Transaction& tx, Id learner, Id page);  // 0 when there is none
 void AddBookmark(Transaction& tx, Id learner, Id page);
 void RemoveBookmark(Transaction& tx, Id learner, Id page);

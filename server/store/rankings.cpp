@@ -22,20 +22,20 @@ std::vector<Figure> PointsSince(Transaction& tx, Day first) {
 std::vector<Figure> Figures(Transaction& tx, Measure measure) {
   const Day today = tx.today();
   switch (measure) {
-    case Measure::kStages:
+    case Measure::Stages:
       return tx.All<Figure>("SELECT learner, count(*) FROM cleared_stages GROUP BY learner");
-    case Measure::kStreak:
+    case Measure::Streak:
       // Yesterday's streak is alive until today is over.
       return tx.All<Figure>(
           "SELECT learner, max(streak) FROM study_days WHERE day BETWEEN ? AND ? GROUP BY learner",
           today - std::chrono::days{1}, today);
-    case Measure::kSpeaking:
+    case Measure::Speaking:
       return tx.All<Figure>(
           "SELECT learner, count(*) FROM page_results WHERE spoken AND outcome = ? GROUP BY learner",
-          Outcome::kPassed);
-    case Measure::kPointsToday: return PointsSince(tx, today);
-    case Measure::kPointsThisWeek: return PointsSince(tx, MondayOf(today));
-    case Measure::kPointsThisMonth: return PointsSince(tx, FirstOfMonth(today));
+          Outcome::Passed);
+    case Measure::PointsToday: return PointsSince(tx, today);
+    case Measure::PointsThisWeek: return PointsSince(tx, MondayOf(today));
+    case Measure::PointsThisMonth: return PointsSince(tx, FirstOfMonth(today));
   }
   throw std::logic_error("unknown measure");
 }

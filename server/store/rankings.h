@@ -7,7 +7,7 @@
 
 namespace velomar::server {
 
-enum class Measure { kStages, kStreak, kSpeaking, kPointsToday, kPointsThisWeek, kPointsThisMonth };
+enum class Measure { Stages, Streak, Speaking, PointsToday, PointsThisWeek, PointsThisMonth };
 
 struct Standing {
   Id learner;

@@ -41,11 +41,7 @@ void CreditToday(Transaction& tx, Id learner, std::int64_t amount, Reason reason
 }
 
 bool Owns(Transaction& tx, Id learner, Id item) {
-  return CountLines(tx, learner, Reason::kPurchase, item) > 0;
-}
-
-void Give(Transaction& tx, Id learner, Id item) {
-  if (!Owns(tx, learner, item)) Credit(tx, learner, 0, Reason::kPurchase, item);
+  return CountLines(tx, learner, Reason::Purchase, item) > 0;
 }
 
 }  // namespace velomar::server::wallet

@@ -8,12 +8,12 @@ namespace velomar::server {
 
 // Why coins moved. Each comment names the line's subject.
 enum class Reason {
-  kLoginBonus,  // the day
-  kVideo,       // the day
-  kStageClear,  // the stage
-  kPurchase,    // the item
-  kQuestion,    // the question
-  kStaffGift,   // nothing
+  LoginBonus,  // the day
+  Video,       // the day
+  StageClear,  // the stage
+  Purchase,    // the item
+  Question,    // the question
+  StaffGift,   // nothing
 };
 
 struct LedgerLine {
@@ -41,9 +41,6 @@ std::int64_t CreditsToday(Transaction& tx, Id learner, Reason reason);
 void CreditToday(Transaction& tx, Id learner, std::int64_t amount, Reason reason);
 
 bool Owns(Transaction& tx, Id learner, Id item);
-
-// Hands the item over for nothing, unless it is owned already.
-void Give(Transaction& tx, Id learner, Id item);
 
 }  // namespace wallet
 }  // namespace velomar::server
