@@ -42,7 +42,7 @@ AppServer::AppServer(Database& database, const Course& course, const Catalog& ca
                      Settings settings)
     : database_(database), course_(course), catalog_(catalog), settings_(std::move(settings)) {
   Transaction tx(database_);
-  if (accounts::All(tx).empty()) AddSamples(tx, course_, catalog_);
+  if (accounts::Newest(tx) == 0) AddSamples(tx, course_, catalog_);
   tx.Commit();
 }
 

@@ -74,7 +74,7 @@ Json Rows(const Call& call, const Form& form, const std::vector<Entry>& entries)
 template <const Form& form>
 Json List(Call& call) {
   const auto listing = call.request.Choice<Listing>(
-      "sort", {{"D", Listing::Newest}, {"G", Listing::MostLiked}, {"M", Listing::Own}});
+      "sort", {{"D", Listing::All}, {"M", Listing::Own}});
   if (form.kind == EntryKind::Question && listing == Listing::Own) {
     boards::MarkAnswersSeen(call.tx, call.learner);
   }

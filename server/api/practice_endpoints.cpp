@@ -46,10 +46,9 @@ Json PhrasesOfSeveralLists(Call& call) {
   Json rows = Json::array();
   std::set<Id> listed;
   for (const auto part : std::views::split(call.request.Text("slide_detail_multy"), ',')) {
-    const std::optional<Id> id = ParseInteger({part.begin(), part.end()});
-    if (!id) throw Refusal(Status::BadRequest, "slide_detail_multy must list page numbers");
-    if (!listed.insert(*id).second) continue;
-    for (Json& row : VoiceRecords(call.PaidPage(*id), call.language)) rows.push_back(std::move(row));
+    const Id id = WholeNumber({part.begin(), part.end()}, "each part of slide_detail_multy");
+    if (!listed.insert(id).second) continue;
+    for (Json& row : VoiceRecords(call.PaidPage(id), call.language)) rows.push_back(std::move(row));
   }
   return Ok(std::move(rows));
 }

@@ -7,11 +7,14 @@
 
 namespace velomar::server {
 
-std::optional<std::int64_t> ParseInteger(std::string_view text) {
+std::int64_t WholeNumber(std::string_view text, const std::string& what, std::int64_t least, std::int64_t most) {
   std::int64_t number = 0;
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc() || stop != end) return std::nullopt;
+  if (error != std::errc() || stop != end || number < least || number > most) {
+    throw Refusal(Status::BadRequest, what + " must be a whole number from " +
+                                          std::to_string(least) + " to " + std::to_string(most));
+  }
   return number;
 }
 
@@ -38,16 +41,6 @@ const std::string& Request::Text(const std::string& field, std::size_t shortest,
                                           std::to_string(longest) + " characters");
   }
   return text;
-}
-
-std::int64_t Request::Number(const std::string& field, std::int64_t least,
-                             std::int64_t most) const {
-  const std::optional<std::int64_t> number = ParseInteger(Text(field));
-  if (!number || *number < least || *number > most) {
-    throw Refusal(Status::BadRequest, field + " must be a whole number from " +
-                                          std::to_string(least) + " to " + std::to_string(most));
-  }
-  return *number;
 }
 
 }  // namespace velomar::server

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,8 +47,11 @@ decltype(auto) Found(Lookup lookup, const std::string& what) {
   }
 }
 
-// The whole text as a decimal integer.
-std::optional<std::int64_t> ParseInteger(std::string_view text);
+inline constexpr std::int64_t kLargestNumber = std::numeric_limits<std::int32_t>::max();
+
+// The whole text as a decimal integer, or a refusal that names `what`.
+std::int64_t WholeNumber(std::string_view text, const std::string& what, std::int64_t least = 0,
+                         std::int64_t most = kLargestNumber);
 
 // Numbers arrive as JSON numbers at some endpoints and as strings at others; both read alike.
 // Every member throws a Refusal when the body or the field is not what it should be.
@@ -65,7 +67,9 @@ class Request {
                           std::size_t longest) const;
 
   std::int64_t Number(const std::string& field, std::int64_t least = 0,
-                      std::int64_t most = std::numeric_limits<std::int32_t>::max()) const;
+                      std::int64_t most = kLargestNumber) const {
+    return WholeNumber(Text(field), field, least, most);
+  }
 
   // What the field's text stands for among `choices`.
   template <class T>

@@ -90,7 +90,7 @@ Json StepCard(const Call& call, const StudyPath& path, const Step& step) {
   };
   const auto results =
       std::ranges::count_if(step.pages, [&](const Page& page) { return path.ShownResult(page); });
-  return With(StepRecord(step, call.language),
+  Json card = With(StepRecord(step, call.language),
               {{"quiz_complete_count", is_lesson ? 0 : results},
                {"slide_type2_complete_count", is_lesson ? results : 0},
                {"voice_success_count", spoken(Outcome::Passed)},
@@ -99,6 +99,9 @@ Json StepCard(const Call& call, const StudyPath& path, const Step& step) {
                {"step_score", path.Score(step)},
                {"quiz_enable", OneZero(path.IsOpen(step))},
                {"complete_step", OneZero(path.IsComplete(step))}});
+  // A card has one progress bar. Where both kinds of spoken page occur, it has to span them all.
+  if (step.Count(PageKind::VoicePractice) > 0) card["slide_type2_count"] = GradedPages(step).size();
+  return card;
 }
 
 Json Steps(Call& call) {

@@ -33,6 +33,8 @@ std::vector<Learner> All(Transaction& tx) {
   return tx.All<Learner>("SELECT * FROM learners ORDER BY id");
 }
 
+Id Newest(Transaction& tx) { return tx.Number("SELECT max(id) FROM learners"); }
+
 void Save(Transaction& tx, const Learner& learner) {
   tx.Run(R"(UPDATE learners SET name = ?, intro = ?, badge_text = ?, avatar = ?, named_at = ?,
                                 provider = ?, provider_id = ?, free_question = ?

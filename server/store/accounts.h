@@ -33,6 +33,7 @@ std::optional<Learner> Find(Transaction& tx, Id learner);
 std::optional<Learner> FindBySignIn(Transaction& tx, const std::string& provider,
                                     const std::string& provider_id);
 std::vector<Learner> All(Transaction& tx);
+Id Newest(Transaction& tx);  // 0 when there is none
 void Save(Transaction& tx, const Learner& learner);
 bool IsNameTakenByAnother(Transaction& tx, Id learner, const std::string& name);
 

@@ -7,15 +7,10 @@ std::optional<Entry> Find(Transaction& tx, EntryKind kind, Id id) {
 }
 
 std::vector<Entry> List(Transaction& tx, EntryKind kind, Listing listing, Id reader, Id page) {
-  // Apart, because one statement for both orders would count the likes of every entry each time.
-  constexpr Sql kByAge = R"(
-      SELECT * FROM counted_entries WHERE kind = ? AND (author = ? OR NOT (? OR is_private))
-      ORDER BY id DESC LIMIT ? OFFSET ?)";
-  constexpr Sql kByLikes = R"(
-      SELECT * FROM counted_entries WHERE kind = ? AND (author = ? OR NOT (? OR is_private))
-      ORDER BY like_count DESC, id DESC LIMIT ? OFFSET ?)";
-  return tx.All<Entry>(listing == Listing::MostLiked ? kByLikes : kByAge, kind, reader,
-                       listing == Listing::Own, kPageSize, page * kPageSize);
+  return tx.All<Entry>(R"(SELECT * FROM counted_entries
+                          WHERE kind = ? AND (author = ? OR (? AND NOT is_private))
+                          ORDER BY id DESC LIMIT ? OFFSET ?)",
+                       kind, reader, listing == Listing::All, kPageSize, page * kPageSize);
 }
 
 std::vector<Entry> Comments(Transaction& tx, Id post, Id page) {

@@ -27,7 +27,7 @@ struct Entry {
   bool VisibleTo(Id reader) const { return !is_private || author == reader; }
 };
 
-enum class Listing { Newest, MostLiked, Own };
+enum class Listing { All, Own };
 
 namespace boards {
 
@@ -35,7 +35,7 @@ inline constexpr int kPageSize = 10;
 
 std::optional<Entry> Find(Transaction& tx, EntryKind kind, Id id);
 
-// One page of the posts or questions that `reader` may see.
+// One page of the posts or questions that `reader` may see, newest first.
 std::vector<Entry> List(Transaction& tx, EntryKind kind, Listing listing, Id reader, Id page);
 
 // One page of a post's comments: oldest first, each followed by its replies.

@@ -1,0 +1,153 @@
+#include "server/api/http_server.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "server/api/editions.h"
+#include "server/api/home_page.h"
+#include "server/course/video.h"
+
+namespace velomar::server {
+namespace {
+
+namespace fs = std::filesystem;
+using HttpRequest = httplib::Request;
+using HttpResponse = httplib::Response;
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kContentPath = "/content/";
+constexpr const char* kJson = "application/json; charset=utf-8";
+constexpr const char* kHtml = "text/html; charset=utf-8";
+constexpr std::size_t kLargestBody = 4 << 20;
+// Longer than the app keeps an idle connection, so that no request meets one that is just closing.
+constexpr std::time_t kIdleSeconds = 300;
+
+// A kept-alive connection holds its thread, so any pool of fixed size could be starved.
+class ThreadPerConnection : public httplib::TaskQueue {
+  void enqueue(std::function<void()> serve) override { std::thread(std::move(serve)).detach(); }
+  void shutdown() override {}
+};
+
+// Through a provider, which the library does not compress: on loopback that would only cost time.
+void Send(HttpResponse& response, std::string body, const char* type) {
+  if (body.empty()) return response.set_content("", type);
+  const std::size_t size = body.size();
+  response.set_content_provider(
+      size, type, [body = std::move(body)](std::size_t from, std::size_t count, auto& sink) {
+        return from <= body.size() && count <= body.size() - from &&
+               sink.write(body.data() + from, count);
+      });
+}
+
+void Send(HttpResponse& response, Response reply) {
+  response.status = static_cast<int>(reply.status);
+  Send(response, std::move(reply.body), kJson);
+}
+
+void SendFailure(const HttpRequest&, HttpResponse& response, std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const Refusal& refusal) {
+    Send(response, ResponseTo(refusal));
+  } catch (const std::exception& error) {
+    std::cerr << "a request failed: " << error.what() << '\n';
+    Send(response, ResponseTo({Status::ServerError, "the server failed"}));
+  }
+}
+
+// Nothing when `name` is no file inside the folder, by whatever dots or links it is reached.
+std::optional<fs::path> FileInside(const fs::path& folder, const std::string& name) {
+  if (name.find('\0') != name.npos) return std::nullopt;
+  std::error_code error;
+  const fs::path root = fs::canonical(folder, error);
+  if (error) return std::nullopt;
+  const fs::path file = fs::canonical(root / name, error);
+  if (error || !fs::is_regular_file(file)) return std::nullopt;
+  return std::ranges::mismatch(root, file).in1 == root.end() ? std::optional(file) : std::nullopt;
+}
+
+const char* ContentType(const fs::path& file) {
+  static const std::map<std::string, const char*> kTypes = {
+      {".jpg", "image/jpeg"}, {".mp3", "audio/mpeg"}, {".png", "image/png"},
+      {".wav", "audio/wav"},  {".xml", "application/xml"}};
+  const auto type = kTypes.find(file.extension().string());
+  return type == kTypes.end() ? "application/octet-stream" : type->second;
+}
+
+void SendFile(HttpResponse& response, const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw std::runtime_error(file.string() + " cannot be read");
+  std::ostringstream bytes;
+  bytes << stream.rdbuf();
+  Send(response, std::move(bytes).str(), ContentType(file));
+}
+
+void CheckSpeechKey(const AppServer& app, const HttpRequest& request) {
+  constexpr std::string_view kScheme = "Bearer ";
+  const std::string header = request.get_header_value("Authorization");
+  if (!header.starts_with(kScheme) || !app.IsSpeechKey(header.substr(kScheme.size()))) {
+    throw Refusal(Status::Unauthorized, "the speech key is not valid");
+  }
+}
+
+}  // namespace
+
+class HttpServer::Listener : public httplib::Server {
+ public:
+  Listener() {
+    new_task_queue = [] { return new ThreadPerConnection; };
+    set_tcp_nodelay(true);
+    set_keep_alive_timeout(kIdleSeconds);
+    set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
+    set_payload_max_length(kLargestBody);
+    set_exception_handler(SendFailure);
+    // In place of the library's SO_REUSEPORT, under which two servers would share one port.
+    set_socket_options([](socket_t socket) {
+      const int on = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+  }
+
+  int Bind(int port) {
+    const int bound = port == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, port) ? port : -1;
+    // The library's backlog of five is less than the app opens at once, and a connection that
+    // overflows it waits a whole second.
+    if (bound < 0 || ::listen(svr_sock_, SOMAXCONN) != 0) {
+      throw std::runtime_error("cannot listen on port " + std::to_string(port));
+    }
+    return bound;
+  }
+};
+
+HttpServer::HttpServer(int port)
+    : listener_(std::make_unique<Listener>()),
+      origin_(std::string("http://") + kLoopback + ":" + std::to_string(listener_->Bind(port))) {}
+
+HttpServer::~HttpServer() = default;
+
+void HttpServer::Serve(const AppServer& app, const Course& course, const Catalog& catalog,
+                       const fs::path& content_folder) {
+  for (const Language language : kLanguages) {
+    listener_->Post(BasePath(language) + "(/[^?]{1,64})",
+                    [&, language](const HttpRequest& request, HttpResponse& response) {
+                      Send(response, app.Handle(language, request.matches[1].str(), request.body));
+                    });
+    listener_->Get(HomePagePath(language), [&, language](auto&, HttpResponse& response) {
+      Send(response, HomePage(course, catalog, language), kHtml);
+    });
+  }
+  listener_->Get(kContentPath + std::string("([^?]{1,255})"),
+                 [&](const HttpRequest& request, HttpResponse& response) {
+                   SendFile(response, Found(FileInside(content_folder, request.matches[1]), "file"));
+                 });
+  listener_->Get("/embed/([\\w-]{1,64})", [&](const HttpRequest& request, HttpResponse& response) {
+    Send(response, Found(VideoPage(course, request.matches[1].str(), kContentPath), "video"), kHtml);
+  });
+  listener_->listen_after_bind();
+}
+
+}  // namespace velomar::server
