@@ -34,7 +34,8 @@ struct Desk {
 // What learners wrote must neither break a line of the listing nor steer the terminal.
 std::string Printable(std::string_view text) {
   std::string line = WithEscapedBreaks(text);
-  std::ranges::replace_if(line, [](unsigned char c) { return c < ' '; }, ' ');
+  std::ranges::replace_if(
+      line, [](unsigned char c) { return c < ' '; }, ' ');
   return line;
 }
 
@@ -57,7 +58,8 @@ void Answer(const Desk& desk) {
   const Id id = desk.Number(0, "QUESTION");
   const std::string& text = desk.operands[1];
   if (Trimmed(text).empty()) throw UsageError("the answer is empty");
-  boards::Answer(desk.tx, Found(boards::Find(desk.tx, EntryKind::Question, id), "question").id, text);
+  boards::Answer(desk.tx, Found(boards::Find(desk.tx, EntryKind::Question, id), "question").id,
+                 text);
 }
 
 void GrantCoins(const Desk& desk) {
@@ -82,9 +84,12 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"learners", 0, ListLearners},  {"questions", 0, ListQuestions},
-    {"answer", 2, Answer},          {"grant-coins", 2, GrantCoins},
-    {"clear-stages", 2, ClearStages}, {"finish-steps", 3, FinishSteps},
+    {"learners", 0, ListLearners},
+    {"questions", 0, ListQuestions},
+    {"answer", 2, Answer},
+    {"grant-coins", 2, GrantCoins},
+    {"clear-stages", 2, ClearStages},
+    {"finish-steps", 3, FinishSteps},
 };
 
 }  // namespace

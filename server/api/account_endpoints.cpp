@@ -52,23 +52,23 @@ Json UserStatus(const Call& call, const Learner& me, Rankings& rankings) {
   Transaction& tx = call.tx;
   const std::int64_t coins = wallet::Balance(tx, me.id);
 
-  Json status = With(
-      DecoratedPortrait(tx, rankings, me),
-      {{"user_intro", me.intro},
-       {"user_level", 1},
-       {"user_name_update", me.named_at == Time() ? "" : TimeText(me.named_at)},
-       {"create_date", TimeText(me.created_at)},
-       {"total_amount", coins},
-       {"pay_amount", 0},
-       {"free_amount", coins},
-       {"IsLoginItem", OneZero(wallet::CreditsToday(tx, me.id, Reason::LoginBonus) == 0)},
-       {"IsBuyAdmobHidden", YesNo(wallet::Owns(tx, me.id, kNoAdsItem))},
-       {"IsNewQuestionAnswer", boards::HasUnseenAnswer(tx, me.id) ? 1 : 0},
-       {"EventNoticeSeq", call.settings.announcements ? call.catalog.event.id : 0},
-       {"ContinueLoginCount", rankings.Of(me.id, Measure::Streak).figure},
-       {"firebase_user_id", me.provider_id},
-       {"firebase_sns_code", me.provider},
-       {"WitAiKey", accounts::Issue(tx, me.id, Credential::SpeechKey)}});
+  Json status =
+      With(DecoratedPortrait(tx, rankings, me),
+           {{"user_intro", me.intro},
+            {"user_level", 1},
+            {"user_name_update", me.named_at == Time() ? "" : TimeText(me.named_at)},
+            {"create_date", TimeText(me.created_at)},
+            {"total_amount", coins},
+            {"pay_amount", 0},
+            {"free_amount", coins},
+            {"IsLoginItem", OneZero(wallet::CreditsToday(tx, me.id, Reason::LoginBonus) == 0)},
+            {"IsBuyAdmobHidden", YesNo(wallet::Owns(tx, me.id, kNoAdsItem))},
+            {"IsNewQuestionAnswer", boards::HasUnseenAnswer(tx, me.id) ? 1 : 0},
+            {"EventNoticeSeq", call.settings.announcements ? call.catalog.event.id : 0},
+            {"ContinueLoginCount", rankings.Of(me.id, Measure::Streak).figure},
+            {"firebase_user_id", me.provider_id},
+            {"firebase_sns_code", me.provider},
+            {"WitAiKey", accounts::Issue(tx, me.id, Credential::SpeechKey)}});
   for (const auto& [letter, period] : kPeriods) {
     const Standing standing = rankings.Of(me.id, period);
     status[std::string("UserStudyPointRanking_") + letter] = standing.rank;

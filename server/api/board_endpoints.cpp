@@ -73,13 +73,14 @@ Json Rows(const Call& call, const Form& form, const std::vector<Entry>& entries)
 
 template <const Form& form>
 Json List(Call& call) {
-  const auto listing = call.request.Choice<Listing>(
-      "sort", {{"D", Listing::All}, {"M", Listing::Own}});
+  const auto listing =
+      call.request.Choice<Listing>("sort", {{"D", Listing::All}, {"M", Listing::Own}});
   if (form.kind == EntryKind::Question && listing == Listing::Own) {
     boards::MarkAnswersSeen(call.tx, call.learner);
   }
-  return Rows(call, form,
-              boards::List(call.tx, form.kind, listing, call.learner, call.request.Number("paging")));
+  return Rows(
+      call, form,
+      boards::List(call.tx, form.kind, listing, call.learner, call.request.Number("paging")));
 }
 
 Json ListComments(Call& call) {
@@ -162,7 +163,8 @@ Json Delete(Call& call) {
 template <const Form& form>
 Json Like(Call& call) {
   const Entry entry = VisibleEntry(call, form);
-  if (entry.author == call.learner) throw Refusal(Status::Forbidden, "likes are for others' entries");
+  if (entry.author == call.learner)
+    throw Refusal(Status::Forbidden, "likes are for others' entries");
   boards::Like(call.tx, entry.id, call.learner);
   return Ok();
 }

@@ -71,9 +71,11 @@ std::optional<fs::path> FileInside(const fs::path& folder, const std::string& na
 }
 
 const char* ContentType(const fs::path& file) {
-  static const std::map<std::string, const char*> kTypes = {
-      {".jpg", "image/jpeg"}, {".mp3", "audio/mpeg"}, {".png", "image/png"},
-      {".wav", "audio/wav"},  {".xml", "application/xml"}};
+  static const std::map<std::string, const char*> kTypes = {{".jpg", "image/jpeg"},
+                                                            {".mp3", "audio/mpeg"},
+                                                            {".png", "image/png"},
+                                                            {".wav", "audio/wav"},
+                                                            {".xml", "application/xml"}};
   const auto type = kTypes.find(file.extension().string());
   return type == kTypes.end() ? "application/octet-stream" : type->second;
 }
@@ -84,14 +86,6 @@ void SendFile(HttpResponse& response, const fs::path& file) {
   std::ostringstream bytes;
   bytes << stream.rdbuf();
   Send(response, std::move(bytes).str(), ContentType(file));
-}
-
-void CheckSpeechKey(const AppServer& app, const HttpRequest& request) {
-  constexpr std::string_view kScheme = "Bearer ";
-  const std::string header = request.get_header_value("Authorization");
-  if (!header.starts_with(kScheme) || !app.IsSpeechKey(header.substr(kScheme.size()))) {
-    throw Refusal(Status::Unauthorized, "the speech key is not valid");
-  }
 }
 
 }  // namespace
@@ -113,7 +107,9 @@ class HttpServer::Listener : public httplib::Server {
   }
 
   int Bind(int port) {
-    const int bound = port == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, port) ? port : -1;
+    const int bound = port == 0                       ? bind_to_any_port(kLoopback)
+                      : bind_to_port(kLoopback, port) ? port
+                                                      : -1;
     // The library's backlog of five is less than the app opens at once, and a connection that
     // overflows it waits a whole second.
     if (bound < 0 || ::listen(svr_sock_, SOMAXCONN) != 0) {
@@ -140,12 +136,13 @@ void HttpServer::Serve(const AppServer& app, const Course& course, const Catalog
       Send(response, HomePage(course, catalog, language), kHtml);
     });
   }
-  listener_->Get(kContentPath + std::string("([^?]{1,255})"),
-                 [&](const HttpRequest& request, HttpResponse& response) {
-                   SendFile(response, Found(FileInside(content_folder, request.matches[1]), "file"));
-                 });
+  listener_->Get(kContentPath + std::string("([^?]{1,255})"), [&](const HttpRequest& request,
+                                                                  HttpResponse& response) {
+    SendFile(response, Found(FileInside(content_folder, request.matches[1]), "file"));
+  });
   listener_->Get("/embed/([\\w-]{1,64})", [&](const HttpRequest& request, HttpResponse& response) {
-    Send(response, Found(VideoPage(course, request.matches[1].str(), kContentPath), "video"), kHtml);
+    Send(response, Found(VideoPage(course, request.matches[1].str(), kContentPath), "video"),
+         kHtml);
   });
   listener_->listen_after_bind();
 }

@@ -76,7 +76,8 @@ Json ListArticles(Call& call) {
 
 template <const Shelf& shelf>
 Json ShowArticle(Call& call) {
-  const Article& article = RequestedArticle(call, call.catalog.*shelf.articles, shelf.Field("_seq"));
+  const Article& article =
+      RequestedArticle(call, call.catalog.*shelf.articles, shelf.Field("_seq"));
   Json record = ArticleRow(call, shelf, article);
   record[shelf.Field("_contents")] = WithEscapedBreaks(article.body[call.language]);
   return OkWithOne(std::move(record));

@@ -69,7 +69,8 @@ Json SavedWords(Call& call) {
   for (const Id id : progress::BookmarkedPages(call.tx, call.learner)) {
     const Page* page = call.course.FindPage(id);
     if (!page || (level != kEveryLevel && page->level_id != level)) continue;
-    rows.push_back(With(BookmarkRecord(*page, call.language), ResultFields(path.ShownResult(*page))));
+    rows.push_back(
+        With(BookmarkRecord(*page, call.language), ResultFields(path.ShownResult(*page))));
   }
   return Ok(std::move(rows));
 }

@@ -13,7 +13,8 @@ Json Ranking(const Call& call, Measure measure, const char* figure_field,
              std::int64_t least_figure = 1) {
   Rankings rankings(call.tx);
   Json rows = Json::array();
-  for (const auto& [learner, figure, rank] : rankings.By(measure) | std::views::take(kListedPlaces)) {
+  for (const auto& [learner, figure, rank] :
+       rankings.By(measure) | std::views::take(kListedPlaces)) {
     if (figure < least_figure) break;
     rows.push_back(With(Portrait(call.tx, *accounts::Find(call.tx, learner)),
                         {{"rank", rank}, {figure_field, figure}}));
@@ -33,10 +34,10 @@ Json Vips(Call& call) {
 }
 
 Json ByStudyPoints(Call& call) {
-  const auto period = call.request.Choice<Measure>(
-      "ranking_period", {{"day", Measure::PointsToday},
-                         {"week", Measure::PointsThisWeek},
-                         {"month", Measure::PointsThisMonth}});
+  const auto period =
+      call.request.Choice<Measure>("ranking_period", {{"day", Measure::PointsToday},
+                                                      {"week", Measure::PointsThisWeek},
+                                                      {"month", Measure::PointsThisMonth}});
   return Ranking(call, period, "study_point");
 }
 

@@ -7,7 +7,8 @@
 
 namespace velomar::server {
 
-std::int64_t WholeNumber(std::string_view text, const std::string& what, std::int64_t least, std::int64_t most) {
+std::int64_t WholeNumber(std::string_view text, const std::string& what, std::int64_t least,
+                         std::int64_t most) {
   std::int64_t number = 0;
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number);

@@ -32,7 +32,8 @@ void AddSamples(Transaction& tx, const Course& course, const Catalog& catalog) {
   for (const SampleLearner& sample : catalog.sample_learners) {
     ids[sample.name] = AddLearner(tx, course, sample, catalog.sample_badge);
   }
-  const auto add = [&](EntryKind kind, const std::string& author, const std::string& text, Id post) {
+  const auto add = [&](EntryKind kind, const std::string& author, const std::string& text,
+                       Id post) {
     return boards::Add(tx, {.kind = kind, .author = ids.at(author), .post = post, .text = text});
   };
 

@@ -91,14 +91,14 @@ Json StepCard(const Call& call, const StudyPath& path, const Step& step) {
   const auto results =
       std::ranges::count_if(step.pages, [&](const Page& page) { return path.ShownResult(page); });
   Json card = With(StepRecord(step, call.language),
-              {{"quiz_complete_count", is_lesson ? 0 : results},
-               {"slide_type2_complete_count", is_lesson ? results : 0},
-               {"voice_success_count", spoken(Outcome::Passed)},
-               {"voice_fail_count", spoken(Outcome::Failed)},
-               {"voice_skip_count", spoken(Outcome::Skipped)},
-               {"step_score", path.Score(step)},
-               {"quiz_enable", OneZero(path.IsOpen(step))},
-               {"complete_step", OneZero(path.IsComplete(step))}});
+                   {{"quiz_complete_count", is_lesson ? 0 : results},
+                    {"slide_type2_complete_count", is_lesson ? results : 0},
+                    {"voice_success_count", spoken(Outcome::Passed)},
+                    {"voice_fail_count", spoken(Outcome::Failed)},
+                    {"voice_skip_count", spoken(Outcome::Skipped)},
+                    {"step_score", path.Score(step)},
+                    {"quiz_enable", OneZero(path.IsOpen(step))},
+                    {"complete_step", OneZero(path.IsComplete(step))}});
   // A card has one progress bar. Where both kinds of spoken page occur, it has to span them all.
   if (step.Count(PageKind::VoicePractice) > 0) card["slide_type2_count"] = GradedPages(step).size();
   return card;
@@ -122,9 +122,7 @@ Json Slides(Call& call) {
   return Ok(std::move(rows));
 }
 
-Json SlideLetters(Call& call) {
-  return Ok(CharacterRecords(call.RequestedPage(), call.language));
-}
+Json SlideLetters(Call& call) { return Ok(CharacterRecords(call.RequestedPage(), call.language)); }
 
 Json QuizLetters(Call& call) {
   return Ok(QuizCharacterRecords(call.RequestedPage("quiz_detail_seq"), call.language));

@@ -125,7 +125,8 @@ void StudyPath::ClearFirstStages(std::size_t count) {
 }
 
 bool StudyPath::AreFreeStagesCleared(std::span<const Stage> stages) const {
-  return std::ranges::all_of(stages, [&](auto& stage) { return stage.price > 0 || IsCleared(stage); });
+  return std::ranges::all_of(stages,
+                             [&](auto& stage) { return stage.price > 0 || IsCleared(stage); });
 }
 
 bool StudyPath::AreComplete(std::span<const Step> steps) const {

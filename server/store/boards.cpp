@@ -15,7 +15,8 @@ std::vector<Entry> List(Transaction& tx, EntryKind kind, Listing listing, Id rea
 
 std::vector<Entry> Comments(Transaction& tx, Id post, Id page) {
   return tx.All<Entry>(
-      "SELECT * FROM counted_entries WHERE post = ? ORDER BY ifnull(parent, id), id LIMIT ? OFFSET ?",
+      "SELECT * FROM counted_entries WHERE post = ? ORDER BY ifnull(parent, id), id LIMIT ? OFFSET "
+      "?",
       post, kPageSize, page * kPageSize);
 }
 

@@ -28,7 +28,9 @@ struct Sql {
 namespace sql_detail {
 
 template <class T>
-concept TimePoint = requires(T point) { point.time_since_epoch(); };
+concept TimePoint = requires(T point) {
+  point.time_since_epoch();
+};
 
 // Texts are stored as they are; numbers, flags, enumerators, times and days as integers.
 template <class T>

@@ -31,7 +31,8 @@ std::vector<Figure> Figures(Transaction& tx, Measure measure) {
           today - std::chrono::days{1}, today);
     case Measure::Speaking:
       return tx.All<Figure>(
-          "SELECT learner, count(*) FROM page_results WHERE spoken AND outcome = ? GROUP BY learner",
+          "SELECT learner, count(*) FROM page_results WHERE spoken AND outcome = ? GROUP BY "
+          "learner",
           Outcome::Passed);
     case Measure::PointsToday: return PointsSince(tx, today);
     case Measure::PointsThisWeek: return PointsSince(tx, MondayOf(today));

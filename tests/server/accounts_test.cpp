@@ -1,0 +1,173 @@
+#include <fstream>
+#include <sstream>
+
+#include "tests/server/server_fixture.h"
+
+namespace velomar::server {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::days;
+
+class Accounts : public ServerTest {
+ protected:
+  Reply SignIn(const Device& device, const std::string& identity) {
+    return Send(device, "/user/firebase/auth",
+                {{"user_seq", device.user},
+                 {"user_key", device.key},
+                 {"firebase_user_id", identity},
+                 {"firebase_sns_code", "1"}});
+  }
+
+  Reply MakeCode(const Device& device) {
+    return Send(device, "/user/make/migration", {{"user_key", device.key}});
+  }
+
+  std::string CodeOf(const Device& device) { return MakeCode(device).body["data"]["passcode"]; }
+
+  Reply UseCode(const Device& device, const std::string& name, const std::string& code) {
+    return Send(device, "/user/use/migration",
+                {{"user_key", device.key}, {"user_name", name}, {"passcode", code}});
+  }
+
+  std::string SaveProfile(const Device& device, const Json& changes) {
+    Json fields = {
+        {"user_name", "Mina"}, {"user_intro", "Hello"}, {"badge_text", ""}, {"user_profile", 1}};
+    fields.update(changes);
+    return Code(device, "/v3/user/udpate/info", fields);
+  }
+};
+
+TEST_F(Accounts, OnlyTheDeviceKeyLoadsAUser) {
+  Device me = NewLearner();
+  EXPECT_EQ(LoadUser(me)["user_name"], me.name);
+
+  Device thief = NewLearner();
+  thief.user = me.user;
+  EXPECT_EQ(LoadUser(thief), nullptr);
+  Device never_registered = NewDevice();
+  EXPECT_EQ(LoadUser(never_registered), nullptr);
+}
+
+TEST_F(Accounts, ATokenOutlivesTheNextRefreshButNotAMonth) {
+  Device me = NewLearner();
+  const Device before_refresh = me;
+  const std::string speech_key = LoadUser(me)["WitAiKey"];
+  EXPECT_EQ(Code(before_refresh, "/user/get/items"), "OK");
+  EXPECT_TRUE(server_.IsSpeechKey(speech_key));
+  EXPECT_FALSE(server_.IsSpeechKey(me.token));
+
+  now_ += days{31};
+  EXPECT_EQ(Code(me, "/user/get/items"), "401");
+  EXPECT_FALSE(server_.IsSpeechKey(speech_key));
+  LoadUser(me);
+  EXPECT_EQ(Code(me, "/user/get/items"), "OK");
+}
+
+TEST_F(Accounts, NoSecretIsStoredInTheClear) {
+  Device me = NewLearner();
+  const std::string speech_key = LoadUser(me)["WitAiKey"];
+  const std::string pass_code = CodeOf(me);
+
+  std::ostringstream files;
+  for (const auto& file : std::filesystem::directory_iterator(folder_.path())) {
+    files << std::ifstream(file.path(), std::ios::binary).rdbuf();
+  }
+  const std::string stored = files.str();
+  ASSERT_NE(stored.find(me.name), stored.npos);
+  for (const std::string& secret : {me.key, me.token, speech_key, pass_code}) {
+    EXPECT_EQ(stored.find(secret), stored.npos);
+  }
+}
+
+TEST_F(Accounts, ASignInFindsItsAccountFromAnotherDevice) {
+  Device phone = NewLearner();
+  EXPECT_EQ(SignIn(phone, "mina").body["data"]["user_seq"], std::to_string(phone.user));
+  EXPECT_EQ(LoadUser(phone)["firebase_sns_code"], "1");
+  EXPECT_EQ(SignIn(phone, "a second identity").Code(), "-1");
+
+  Device tablet = NewDevice();
+  const Json account = SignIn(tablet, "mina").body["data"];
+  EXPECT_EQ(account["user_seq"], std::to_string(phone.user));
+  tablet = {.key = account["user_key"], .user = phone.user};
+  EXPECT_EQ(LoadUser(tablet)["user_name"], phone.name);
+  EXPECT_NE(LoadUser(phone), nullptr);
+}
+
+TEST_F(Accounts, ASignInCannotBeAttachedToSomeoneElsesAccount) {
+  Device victim = NewLearner();
+  Device thief = NewDevice();
+  thief.user = victim.user;
+  EXPECT_NE(SignIn(thief, "thief").body["data"]["user_seq"], std::to_string(victim.user));
+  EXPECT_EQ(LoadUser(victim)["firebase_user_id"], "");
+
+  thief.token = "forged";
+  EXPECT_EQ(SignIn(thief, "thief").Code(), "401");
+}
+
+TEST_F(Accounts, APassCodeMovesTheAccountOnce) {
+  Device old_phone = NewLearner();
+  const std::string code = CodeOf(old_phone);
+  EXPECT_EQ(MakeCode(old_phone).Code(), "2");
+  EXPECT_EQ(CodeOf(old_phone), code);
+
+  Device new_phone = NewDevice();
+  EXPECT_EQ(UseCode(new_phone, "Someone", code).Code(), "-1");
+  EXPECT_EQ(UseCode(new_phone, old_phone.name, "11111111").Code(), "-1");
+  std::string typed = code + "\u3000";
+  for (char& c : typed) c = c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+  EXPECT_EQ(UseCode(new_phone, " " + old_phone.name, typed).Code(), "OK");
+  // As if the reply had been lost.
+  EXPECT_EQ(UseCode(new_phone, old_phone.name, code).body["data"]["user_seq"],
+            std::to_string(old_phone.user));
+  EXPECT_EQ(UseCode(NewDevice(), old_phone.name, code).Code(), "-3");
+
+  new_phone.user = old_phone.user;
+  EXPECT_EQ(LoadUser(new_phone)["user_name"], old_phone.name);
+  EXPECT_EQ(Code(old_phone, "/user/get/items"), "401");
+  EXPECT_EQ(LoadUser(old_phone), nullptr);
+}
+
+TEST_F(Accounts, APassCodeExpires) {
+  const Device me = NewLearner();
+  const std::string code = CodeOf(me);
+  now_ += days{7};
+  EXPECT_EQ(UseCode(NewDevice(), me.name, code).Code(), "-2");
+  EXPECT_EQ(MakeCode(me).Code(), "OK");
+  EXPECT_NE(CodeOf(me), code);
+}
+
+TEST_F(Accounts, AProfileIsCheckedAndStoredAsSent) {
+  Device me = NewLearner();
+  const Device other = NewLearner();
+  const std::pair<Json, std::string> refused[] = {
+      {{{"user_name", " abc "}}, "400"},   {{{"user_name", "😀😀😀😀😀a"}}, "400"},
+      {{{"user_name", "LEARNER2"}}, "-1"}, {{{"user_intro", std::string(101, 'x')}}, "400"},
+      {{{"user_profile", 8}}, "403"},      {{{"user_profile", 9}}, "403"},
+  };
+  for (const auto& [changes, code] : refused) EXPECT_EQ(SaveProfile(me, changes), code) << changes;
+  EXPECT_EQ(LoadUser(me)["user_name_update"], "");
+
+  const Json wanted = {{"user_name", "한국어를배우는사람들"},
+                       {"user_intro", "'); DROP TABLE learners; -- <b>"},
+                       {"user_profile", 3}};
+  EXPECT_EQ(SaveProfile(me, wanted), "OK");
+  const Json card = Data(other, "/user/get/profile", {{"user_seq", me.user}})[0];
+  for (const auto& [field, value] : wanted.items()) EXPECT_EQ(card[field], value);
+  EXPECT_EQ(LoadUser(me)["user_name_update"], "2027/03/02 12:00:00");
+}
+
+TEST_F(Accounts, AStreakSurvivesANightButNotAMissedDay) {
+  Device me = NewLearner();
+  now_ += 12h;
+  EXPECT_EQ(LoadUser(me)["ContinueLoginCount"], 2);
+  now_ += 23h;
+  EXPECT_EQ(LoadUser(me)["ContinueLoginCount"], 2);
+  now_ += 26h;
+  EXPECT_EQ(LoadUser(me)["ContinueLoginCount"], 1);
+  EXPECT_EQ(Column(Data(me, "/user/get/loginlog"), "login_date10"),
+            Json({"2027/03/02", "2027/03/03", "2027/03/05"}));
+}
+
+}  // namespace
+}  // namespace velomar::server

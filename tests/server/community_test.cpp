@@ -1,0 +1,177 @@
+#include "server/store/boards.h"
+#include "tests/server/server_fixture.h"
+
+namespace velomar::server {
+namespace {
+
+using std::chrono::days;
+
+class Community : public ServerTest {
+ protected:
+  Json List(const Device& reader, const std::string& board, const char* sort, int page = 0) {
+    return Data(reader, board + "/get/list", {{"sort", sort}, {"paging", std::to_string(page)}});
+  }
+
+  Json WritePost(const Device& author, const std::string& text) {
+    Data(author, "/board/update/info", {{"user_board_seq", "0"}, {"board_detail", text}});
+    return List(author, "/board", "M")[0]["user_board_seq"];
+  }
+
+  Reply Comment(const Device& author, const Json& post, const std::string& text, Id parent = 0) {
+    return Send(author, "/v2/boardreply/update/info",
+                {{"user_board_reply_seq", "0"},
+                 {"user_board_seq", post},
+                 {"reply_type", parent == 0 ? "B" : "R"},
+                 {"parent_board_reply_seq", parent},
+                 {"reply_detail", text}});
+  }
+
+  Json Comments(const Json& post) {
+    return Data(mina_, "/v2/boardreply/get/list", {{"user_board_seq", post}, {"paging", "0"}});
+  }
+
+  // Always claims the free ticket.
+  std::string Ask(const Device& asker, const std::string& text, const char* open = "Y", Id id = 0) {
+    return Code(asker, "/question/update/info",
+                {{"user_question_seq", id},
+                 {"item_seq", "998"},
+                 {"question_detail", text},
+                 {"question_open_yn", open}});
+  }
+
+  void Study(const Device& learner, int heartbeats) {
+    for (int i = 0; i < heartbeats; ++i) {
+      Data(learner, "/studypoint/update/info", {{"study_point", 3}});
+    }
+  }
+
+  Json Points(const char* period) {
+    return Data(mina_, "/studypoint/get/ranking", {{"ranking_period", period}});
+  }
+
+  Device mina_ = NewLearner();
+  Device jun_ = NewLearner();
+  const int price_ = catalog_.tariff.question_price;
+};
+
+TEST_F(Community, PostsComeNewestFirstInPagesOfTen) {
+  for (int i = 1; i <= 12; ++i) WritePost(mina_, std::to_string(i));
+  WritePost(jun_, "two\r\nlines");
+
+  const Json all = List(mina_, "/board", "D");
+  EXPECT_EQ(all.size(), 10u);
+  EXPECT_EQ(all[0]["board_detail"], "two\\nlines");
+  EXPECT_EQ(Column(List(mina_, "/board", "M", 1), "board_detail"), Json({"2", "1"}));
+}
+
+TEST_F(Community, OnlyTheAuthorEditsOrDeletesAndOnlyOthersLike) {
+  const Json edit = {{"user_board_seq", WritePost(mina_, "first")}, {"board_detail", "second"}};
+  EXPECT_EQ(Code(jun_, "/board/update/info", edit), "403");
+  EXPECT_EQ(Code(jun_, "/board/delete/info", edit), "403");
+  EXPECT_EQ(Code(mina_, "/board/update/good", edit), "403");
+  EXPECT_EQ(Code(mina_, "/question/delete/info", {{"user_question_seq", edit["user_board_seq"]}}),
+            "404");
+
+  Data(mina_, "/board/update/info", edit);
+  Data(jun_, "/board/update/good", edit);
+  Data(jun_, "/board/update/good", edit);
+  const Json post = List(jun_, "/board", "D")[0];
+  EXPECT_EQ(post["board_detail"], "second");
+  EXPECT_EQ(post["good_count"], 1);
+
+  Comment(jun_, edit["user_board_seq"], "nice");
+  Data(mina_, "/board/delete/info", edit);
+  EXPECT_EQ(List(mina_, "/board", "M"), Json::array());
+}
+
+TEST_F(Community, RepliesStandUnderTheirCommentAndGoWithIt) {
+  const Json post = WritePost(mina_, "hello");
+  Comment(jun_, post, "first");
+  Comment(jun_, post, "second");
+  const Id first = Comments(post)[0]["user_board_reply_seq"];
+  EXPECT_EQ(Comment(mina_, post, "reply", first).body["data"]["reply_count"], "3");
+  EXPECT_EQ(Column(Comments(post), "reply_detail"), Json({"first", "reply", "second"}));
+  EXPECT_EQ(Column(Comments(post), "reply_type"), Json({"B", "R", "B"}));
+
+  EXPECT_EQ(Comment(jun_, post, "deeper", Comments(post)[1]["user_board_reply_seq"]).Code(), "400");
+  EXPECT_EQ(Comment(jun_, WritePost(jun_, "elsewhere"), "astray", first).Code(), "400");
+  EXPECT_EQ(Comment(jun_, post, std::string(1001, 'x')).Code(), "400");
+  EXPECT_EQ(Data(jun_, "/boardreply/delete/info", {{"user_board_reply_seq", first}})["reply_count"],
+            "1");
+}
+
+TEST_F(Community, ANewQuestionIsChargedOnceWhateverTheAppClaims) {
+  EXPECT_EQ(Ask(mina_, "Why?"), "-2");
+  EXPECT_EQ(List(mina_, "/question", "M"), Json::array());
+
+  Grant(mina_, 2 * price_);
+  EXPECT_EQ(Ask(mina_, "Why?"), "OK");
+  EXPECT_EQ(Ask(mina_, "How?", "Y", List(mina_, "/question", "M")[0]["user_question_seq"]), "OK");
+  EXPECT_EQ(Coins(mina_), price_);
+}
+
+TEST_F(Community, AFreeTicketHoldsUntilTheAppIsToldOtherwise) {
+  now_ += days{26};  // Sunday the 28th
+  Study(mina_, 1);
+  EXPECT_EQ(LoadUser(mina_)["UserStudyPointRanking_D"], 1);
+  now_ += days{4};  // A new day, week and month
+  EXPECT_EQ(Ask(mina_, "Free?"), "OK");
+
+  // With nobody having any points, the app must not be sent a rank that earns the ticket.
+  const Json status = LoadUser(mina_);
+  for (const std::string period : {"D", "W", "M"}) {
+    EXPECT_GT(status["UserStudyPointRanking_" + period], 3);
+  }
+  EXPECT_EQ(Ask(mina_, "Still free?"), "-2");
+}
+
+TEST_F(Community, APrivateQuestionAndItsAnswerReachOnlyTheAsker) {
+  Grant(mina_, price_);
+  Ask(mina_, "Secret", "N");
+  const Id id = List(mina_, "/question", "M")[0]["user_question_seq"];
+  {
+    Transaction tx(database_);
+    boards::Answer(tx, id, "Like\nthis");
+    tx.Commit();
+  }
+  EXPECT_EQ(RowWith(List(jun_, "/question", "D"), "user_question_seq", id), nullptr);
+  EXPECT_EQ(
+      Data(jun_, "/question/get/list", {{"user_seq", mina_.user}, {"sort", "M"}, {"paging", 0}}),
+      Json::array());
+  EXPECT_EQ(Code(jun_, "/question/update/good", {{"user_question_seq", id}}), "404");
+
+  EXPECT_EQ(LoadUser(mina_)["IsNewQuestionAnswer"], 1);
+  EXPECT_EQ(List(mina_, "/question", "M")[0]["answer_context"], "Like\\nthis");
+  EXPECT_EQ(LoadUser(mina_)["IsNewQuestionAnswer"], 0);
+
+  EXPECT_EQ(Ask(mina_, "Another question", "N", id), "403");
+  EXPECT_EQ(Ask(mina_, "Secret", "Y", id), "OK");
+  EXPECT_EQ(List(jun_, "/question", "D")[0]["question_status"], "3");
+}
+
+TEST_F(Community, PointsCountByDayWeekAndMonthAndTiesShareARank) {
+  now_ += days{26};  // Sunday the 28th
+  Study(mina_, 1);
+  now_ += days{1};
+  Study(mina_, 2);
+  now_ += days{1};
+  Study(mina_, 1);
+  Study(jun_, 1);
+
+  EXPECT_EQ(Column(Points("day"), "rank"), Json({1, 1}));
+  EXPECT_EQ(Column(Points("week"), "study_point"), Json({9, 3}));
+  EXPECT_EQ(RowWith(Points("month"), "user_seq", mina_.user)["study_point"], 12);
+  EXPECT_EQ(Code(jun_, "/studypoint/update/info", {{"study_point", 1000}}), "400");
+}
+
+TEST_F(Community, RankingsComeFromStoredProgress) {
+  const Reply boast = Send(mina_, "/rangking/get/stage", {{"rangking_data", "99"}});
+  EXPECT_EQ(RowWith(boast.body["data"], "user_seq", mina_.user), nullptr);
+  EXPECT_THAT(Column(boast.body["data"], "badge_text"), testing::Each("SAMPLE"));
+
+  Advance(mina_, [&](StudyPath& path) { path.ClearFirstStages(course_.stages().size()); });
+  EXPECT_EQ(Send(mina_, "/rangking/get/stage").body["value"], "1");
+}
+
+}  // namespace
+}  // namespace velomar::server

@@ -1,0 +1,207 @@
+// velomar-server as a real process.
+
+#include <httplib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "server/course/video.h"
+#include "tests/server/server_fixture.h"
+
+namespace velomar::server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using Arguments = std::vector<std::string>;
+
+class Process {
+ public:
+  explicit Process(Arguments arguments) {
+    arguments.insert(arguments.begin(), SERVER_PROGRAM);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    const int error = posix_spawn(&id_, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    output_ = ends[0];
+    if (error != 0) throw std::runtime_error("the server did not start");
+  }
+
+  ~Process() {
+    if (id_ != 0) End(SIGKILL);
+    close(output_);
+  }
+
+  std::string ReadLine() {
+    std::string line;
+    for (char c = 0; read(output_, &c, 1) == 1 && c != '\n';) line += c;
+    return line;
+  }
+
+  // Returns the exit status. Signal 0 only waits.
+  int End(int signal = 0) {
+    kill(id_, signal);
+    int status = 0;
+    waitpid(std::exchange(id_, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t id_ = 0;
+  int output_ = -1;
+};
+
+class Program : public testing::Test {
+ protected:
+  Arguments WithData(Arguments arguments) const {
+    arguments.insert(arguments.begin(), {"--data", folder_.path() / "data"});
+    return arguments;
+  }
+
+  void Start(const Arguments& options = {}) {
+    server_.emplace(WithData(options));
+    const std::string line = server_->ReadLine();
+    ASSERT_THAT(line, testing::MatchesRegex("listening on http://127\\.0\\.0\\.1:[0-9]+"));
+    origin_ = line.substr(line.find("http"));
+    client_.emplace(origin_);
+    client_->set_keep_alive(true);
+    client_->set_url_encode(false);
+  }
+
+  int Staff(const Arguments& command) { return Process(WithData(command)).End(); }
+
+  Json Post(const std::string& path, Json fields = Json::object()) {
+    fields.update(envelope_);
+    const auto reply = client_->Post(path + "?t=20270302120000", fields.dump(), "application/json");
+    return reply ? Json::parse(reply->body) : Json();
+  }
+
+  int StatusOf(const std::string& path) { return client_->Get(path)->status; }
+
+  void Register() {
+    envelope_["user_seq"] = envelope_["access_user_seq"] =
+        Post("/en/user/register/device_store", {{"user_name", "Mina"}})["data"]["user_seq"];
+    LoadUser();
+  }
+
+  Json LoadUser() {
+    Json reply = Post("/en/user/auth/info");
+    envelope_["access_token"] = reply["access_token"];
+    return reply["data"][0];
+  }
+
+  TemporaryFolder folder_;
+  std::optional<Process> server_;
+  std::optional<httplib::Client> client_;
+  std::string origin_;
+  Json envelope_ = {{"user_key", "0b9f6c1e-57aa-4d0c-9a41-000000000001"}};
+};
+
+TEST_F(Program, OptionsSetTheGatesAndTheAddressPicksTheLanguage) {
+  Start({"--app-version", "1.2.0", "--force-update", "--maintenance", "Back soon"});
+  const Json status = Post("/jp/app/get/info")["data"][0];
+  EXPECT_EQ(status["version"], "1.2.0");
+  EXPECT_EQ(status["force_update_yn"], "Y");
+  EXPECT_EQ(status["maintenance_yn"], "Y");
+  EXPECT_EQ(status["maintenance_message"], "Back soon");
+  EXPECT_THAT(status["ticker_message"].get<std::string>(), HasSubstr("ようこそ"));
+  EXPECT_EQ(status["banner_url_aos"], origin_ + "/jp/home");
+  EXPECT_THAT(client_->Get("/vn/home")->body, HasSubstr("tiếng Hàn"));
+}
+
+TEST_F(Program, ServesTheCourseMediaTheLanguageFilesAndTheVideos) {
+  Start();
+  const Course course = Course::Load();
+  EXPECT_EQ(StatusOf("/content/" + course.media().voices.begin()->first), 200);
+  EXPECT_THAT(client_->Get("/content/language/ENGXmlFile.xml")->body, HasSubstr("E001"));
+
+  const Page& video = **std::ranges::find(course.pages(), PageKind::Video, &Page::kind);
+  EXPECT_EQ(StatusOf("/embed/" + VideoLink(video, Language::English).substr(17) + "?fs=0"), 200);
+  EXPECT_EQ(StatusOf("/embed/unknown"), 404);
+}
+
+TEST_F(Program, ServesNoFileOutsideTheContentFolder) {
+  const std::filesystem::path content = folder_.path() / "content";
+  const std::filesystem::path secret = folder_.path() / "content-secret";
+  std::filesystem::create_directory(content);
+  std::ofstream(content / "a b.txt") << "inside";
+  std::ofstream(secret) << "outside";
+  std::filesystem::create_symlink(secret, content / "link");
+  Start({"--content", content});
+
+  EXPECT_EQ(client_->Get("/content/a%20b.txt")->body, "inside");
+  for (const std::string& name : Arguments{"../content-secret", "%2e%2e%2fcontent-secret", secret,
+                                           "link", ".", "a%20b.txt%00.png", "missing.png"}) {
+    EXPECT_EQ(StatusOf("/content/" + name), 404) << name;
+  }
+}
+
+TEST_F(Program, WhatWasAcknowledgedSurvivesAKill) {
+  Start();
+  Register();
+  EXPECT_EQ(Post("/en/item/recieve/login")["result"], "OK");
+  server_->End(SIGKILL);
+
+  Start();
+  EXPECT_EQ(Post("/vn/item/recieve/login")["result"], "-1");
+  Start({"--clock-offset", "1500"});
+  EXPECT_EQ(Post("/en/item/recieve/login")["result"], "OK");
+}
+
+TEST_F(Program, IdleConnectionsHoldUpNeitherOthersNorTheStop) {
+  Start();
+  std::list<httplib::Client> clients;
+  for (int i = 0; i < 40; ++i) {
+    clients.emplace_back(origin_).set_keep_alive(true);
+    ASSERT_TRUE(clients.back().Get("/en/home"));
+  }
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(server_->End(SIGTERM), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 10s);
+}
+
+TEST_F(Program, RefusesATakenPortAndBadArguments) {
+  EXPECT_EQ(Staff({"learners"}), 1);
+  Start();
+  EXPECT_EQ(Staff({"--port", origin_.substr(origin_.rfind(':') + 1)}), 1);
+  for (const Arguments& wrong : std::vector<Arguments>{{"--port"},
+                                                       {"--port", "x"},
+                                                       {"--unknown"},
+                                                       {"grant-coins", "1"},
+                                                       {"grant-coins", "1", "-5"},
+                                                       {"grant-coins", "77", "5"},
+                                                       {"answer", "77", "Yes"}}) {
+    EXPECT_GT(Staff(wrong), 0) << wrong.front();
+  }
+}
+
+TEST_F(Program, StaffCommandsReachARunningServer) {
+  Start();
+  Register();
+  EXPECT_EQ(Staff({"grant-coins", "newest", "10"}), 0);
+  Post("/en/question/update/info",
+       {{"user_question_seq", "0"}, {"question_detail", "Why\n?"}, {"question_open_yn", "N"}});
+
+  const std::string waiting = Process(WithData({"questions"})).ReadLine();
+  EXPECT_THAT(waiting, testing::EndsWith("\tMina\tWhy\\n?"));
+  EXPECT_EQ(Staff({"answer", waiting.substr(0, waiting.find('\t')), "Because."}), 0);
+  EXPECT_EQ(Process(WithData({"questions"})).ReadLine(), "");
+  EXPECT_EQ(LoadUser()["IsNewQuestionAnswer"], 1);
+
+  EXPECT_EQ(Staff({"finish-steps", "newest", "4", "2"}), 0);
+  EXPECT_EQ(Post("/en/stage/get/list", {{"level_seq", 1}})["data"][0]["step_complete_count"], 2);
+  EXPECT_EQ(Staff({"clear-stages", "newest", "2"}), 0);
+  EXPECT_EQ(LoadUser()["CompleteStageCount"], 2);
+}
+
+}  // namespace
+}  // namespace velomar::server
