@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     Run(CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc)));
     return EXIT_SUCCESS;
   } catch (const UsageError& error) {
-    std::cerr << "velomar-server: " << error.what() << "\n\n" << kUsage;
+    std::cerr << "velomar-server: " << error.what() << " (see --help)\n";
     return kUsageStatus;
   } catch (const std::exception& error) {
     std::cerr << "velomar-server: " << error.what() << '\n';

@@ -107,15 +107,15 @@ class HttpServer::Listener : public httplib::Server {
   }
 
   int Bind(int port) {
-    const int bound = port == 0                       ? bind_to_any_port(kLoopback)
-                      : bind_to_port(kLoopback, port) ? port
-                                                      : -1;
+    const bool any = port == 0;
+    if (any) port = bind_to_any_port(kLoopback);
+    const bool bound = any ? port > 0 : bind_to_port(kLoopback, port);
     // The library's backlog of five is less than the app opens at once, and a connection that
     // overflows it waits a whole second.
-    if (bound < 0 || ::listen(svr_sock_, SOMAXCONN) != 0) {
+    if (!bound || ::listen(svr_sock_, SOMAXCONN) != 0) {
       throw std::runtime_error("cannot listen on port " + std::to_string(port));
     }
-    return bound;
+    return port;
   }
 };
 

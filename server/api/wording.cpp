@@ -17,14 +17,14 @@ std::string WithEscapedBreaks(std::string_view text) {
 
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kBlanks[] = {" ", "\t", "\r", "\n", "\u00A0", "\u3000"};
-  const std::size_t untrimmed = text.npos;
-  for (std::size_t size = untrimmed; size != text.size();) {
-    size = text.size();
+  std::size_t size_before = 0;
+  do {
+    size_before = text.size();
     for (const std::string_view blank : kBlanks) {
       if (text.starts_with(blank)) text.remove_prefix(blank.size());
       if (text.ends_with(blank)) text.remove_suffix(blank.size());
     }
-  }
+  } while (text.size() < size_before);
   return text;
 }
 

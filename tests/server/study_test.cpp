@@ -116,6 +116,33 @@ TEST_F(Study, NothingLockedCanBeFetchedOrReported) {
   EXPECT_EQ(StageCard(first_stage_)["NewStage"], "Y");
 }
 
+TEST_F(Study, TheNextLevelWaitsOnlyForFreeStagesAndPaidLessonsForTheirPurchase) {
+  const auto level = [&](int id) {
+    return RowWith(Data(me_, "/v2/studylevel/get/list"), "level_seq", id);
+  };
+  const auto phrase_lists = [&](int id) {
+    return Data(me_, "/voice/get/list", {{"level_seq", id}});
+  };
+  EXPECT_EQ(level(2)["level_open_yn"], "N");
+  EXPECT_EQ(phrase_lists(2), Json::array());
+  for (const Stage& stage : course_.FindLevel(1)->stages) {
+    if (stage.price == 0) std::ranges::for_each(stage.steps, [&](auto& step) { Play(step); });
+  }
+  EXPECT_EQ(level(2)["level_open_yn"], "Y");
+
+  const Level& special = *course_.FindLevel(99);
+  const Json special_page = About(special.stages.front().steps.front().pages.front());
+  EXPECT_EQ(level(99)["IsSpecialLevelEnable"], "0");
+  EXPECT_EQ(phrase_lists(99), Json::array());
+  EXPECT_EQ(Code(me_, "/slide/get/info", special_page), "403");
+
+  Grant(me_, 100);
+  Data(me_, "/user/buy/gameitem", {{"item_seq", special.item_id}});
+  EXPECT_EQ(level(99)["IsSpecialLevelEnable"], "1");
+  EXPECT_NE(phrase_lists(99), Json::array());
+  EXPECT_EQ(Code(me_, "/slide/get/info", special_page), "OK");
+}
+
 TEST_F(Study, AStageClearsEvenIfTheAppNeverAsks) {
   Reach(first_test_);
   Play(first_test_);
