@@ -139,7 +139,7 @@ struct Level {
 struct Media {
   std::map<std::string, std::string> voices;  // The Korean to speak.
   std::map<std::string, std::string> emoji;   // The emoji to draw.
-  std::map<std::string, std::string> tiles;   // The Hangul to draw.
+  std::map<std::string, std::string> tiles;   // The Hangul or the number to draw.
 };
 
 // Never changes once it is loaded, so any thread may read it.

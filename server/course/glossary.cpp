@@ -18,8 +18,9 @@ std::string FileName(std::string_view folder, std::string_view content, std::str
   return std::string(folder).append(digits.data(), end).append(suffix);
 }
 
-bool IsHangul(char32_t character) {
-  return Decompose(character) || IsOneOf(character, kInitials) || IsOneOf(character, kVowels);
+bool IsHangulOrDigit(char32_t character) {
+  return Decompose(character) || IsOneOf(character, kInitials) || IsOneOf(character, kVowels) ||
+         IsOneOf(character, U"0123456789");
 }
 
 // The app grades a spoken phrase by its letters and skips no other marks than these.
@@ -60,10 +61,10 @@ std::string Glossary::VoiceOf(const std::string& sound) {
   return media_.voices.emplace(FileName("voice/", sound, ".wav"), sound).first->first;
 }
 
-std::string Glossary::PictureOf(const std::string& emoji_or_hangul) {
-  if (emoji_or_hangul.empty()) return {};
-  auto& orders = IsHangul(FromUtf8(emoji_or_hangul)[0]) ? media_.tiles : media_.emoji;
-  return orders.emplace(FileName("picture/", emoji_or_hangul, ".png"), emoji_or_hangul)
+std::string Glossary::PictureOf(const std::string& emoji_or_text) {
+  if (emoji_or_text.empty()) return {};
+  auto& orders = IsHangulOrDigit(FromUtf8(emoji_or_text)[0]) ? media_.tiles : media_.emoji;
+  return orders.emplace(FileName("picture/", emoji_or_text, ".png"), emoji_or_text)
       .first->first;
 }
 

@@ -23,7 +23,7 @@ class Glossary {
 
   // These order a file from the content build and return its name.
   std::string VoiceOf(const std::string& sound);
-  std::string PictureOf(const std::string& emoji_or_hangul);
+  std::string PictureOf(const std::string& emoji_or_text);
 
   const Media& media() const { return media_; }
 

@@ -14,30 +14,20 @@ namespace velomar::server {
 namespace {
 
 constexpr int kSide = 512;
-constexpr QRectF kCard(16, 16, kSide - 32, kSide - 32);
-constexpr qreal kCornerRadius = 96;
 
-// The font holds its emoji as bitmaps of this size. They stay crisp up to about three times that.
+// The font holds its emoji as bitmaps of one size, which are drawn whole and then enlarged.
 constexpr int kEmojiFontPixels = 109;
-constexpr int kEmojiBitmapSide = 144;
-constexpr int kEmojiSide = 384;
+constexpr int kEmojiBitmapSide = 152;
 
-constexpr int kLetterFontPixels = 360;
-constexpr qreal kWidestText = 380;
+constexpr int kTextFontPixels = 420;
+constexpr qreal kWidestText = 460;
 
-struct Colours {
-  QColor ground;
-  QColor ink;
-};
-
-constexpr QColor kPaleBlue(229, 240, 255);
-constexpr Colours kConsonantColours = {kPaleBlue, QColor(8, 88, 202)};
-constexpr Colours kVowelColours = {QColor(255, 240, 222), QColor(196, 82, 0)};
-constexpr Colours kSyllableColours = {kPaleBlue, QColor(22, 35, 60)};
-
-Colours ColoursOf(char32_t character) {
-  if (IsOneOf(character, kInitials)) return kConsonantColours;
-  return IsOneOf(character, kVowels) ? kVowelColours : kSyllableColours;
+QColor InkOf(char32_t character) {
+  constexpr QColor kConsonantBlue(8, 88, 202);
+  constexpr QColor kVowelOrange(196, 82, 0);
+  constexpr QColor kTextNavy(22, 35, 60);
+  if (IsOneOf(character, kInitials)) return kConsonantBlue;
+  return IsOneOf(character, kVowels) ? kVowelOrange : kTextNavy;
 }
 
 QFont Font(const QString& family, int pixels) {
@@ -59,14 +49,7 @@ QImage Painted(int side, auto paint) {
   return image;
 }
 
-// A PNG of a rounded card with what `paint` puts on it.
-std::string Card(const QColor& ground, auto paint) {
-  const QImage image = Painted(kSide, [&](QPainter& painter) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ground);
-    painter.drawRoundedRect(kCard, kCornerRadius, kCornerRadius);
-    paint(painter);
-  });
+std::string Png(const QImage& image) {
   QBuffer png;
   image.save(&png, "PNG");
   return png.data().toStdString();
@@ -79,28 +62,24 @@ std::string PaintEmoji(const std::string& emoji) {
     painter.setFont(Font("Noto Color Emoji", kEmojiFontPixels));
     painter.drawText(painter.window(), Qt::AlignCenter, QString::fromStdString(emoji));
   });
-  return Card(kPaleBlue, [&](QPainter& painter) {
-    constexpr int kMargin = (kSide - kEmojiSide) / 2;
-    painter.drawImage(QRect(kMargin, kMargin, kEmojiSide, kEmojiSide), bitmap);
-  });
+  return Png(bitmap.scaled(kSide, kSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-std::string PaintTile(const std::string& hangul) {
-  QFont font = Font("Noto Sans CJK KR", kLetterFontPixels);
+std::string PaintTile(const std::string& text) {
+  QFont font = Font("Noto Sans CJK KR", kTextFontPixels);
   font.setWeight(QFont::Bold);
-  QPainterPath text;
-  text.addText(0, 0, font, QString::fromStdString(hangul));
-  const QRectF ink = text.boundingRect();
-  const qreal scale = std::min<qreal>(1, kWidestText / ink.width());
-  const Colours colours = ColoursOf(FromUtf8(hangul).front());
+  QPainterPath shape;
+  shape.setFillRule(Qt::WindingFill);
+  shape.addText(0, 0, font, QString::fromStdString(text));
+  const QRectF bounds = shape.boundingRect();
+  const qreal scale = std::min<qreal>(1, kWidestText / bounds.width());
 
-  return Card(colours.ground, [&](QPainter& painter) {
-    painter.translate(kCard.center());
+  return Png(Painted(kSide, [&](QPainter& painter) {
+    painter.translate(painter.window().center());
     painter.scale(scale, scale);
-    painter.translate(-ink.center());
-    text.setFillRule(Qt::WindingFill);
-    painter.fillPath(text, colours.ink);
-  });
+    painter.translate(-bounds.center());
+    painter.fillPath(shape, InkOf(FromUtf8(text).front()));
+  }));
 }
 
 }  // namespace velomar::server

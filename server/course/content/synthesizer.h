@@ -12,7 +12,7 @@ struct Speaker {
 };
 
 // The voice of the lessons, slow enough for a beginner.
-inline const Speaker kTeacher = {.variant = "f5", .words_per_minute = 130, .pitch = 45};
+inline const Speaker kTeacher = {.words_per_minute = 130};
 
 // A mono WAV file of `korean`, with some silence at both ends. Throws std::runtime_error.
 std::string SpeakToWav(const std::string& korean, const Speaker& speaker = kTeacher);

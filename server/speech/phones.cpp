@@ -1,0 +1,80 @@
+#include "server/speech/phones.h"
+
+#include <map>
+
+#include "server/course/pronunciation.h"
+
+namespace velomar::server {
+namespace {
+
+using Table = std::map<char32_t, Variants>;
+
+// Few Korean sounds are an English one, so most letters get the two or three that lie nearest.
+// clang-format off
+const Table kInitialPhones = {
+    {U'ㄱ', {"K", "G"}},   {U'ㅋ', {"K", "K HH"}},   {U'ㄲ', {"G", "K"}},
+    {U'ㄷ', {"T", "D"}},   {U'ㅌ', {"T", "T HH"}},   {U'ㄸ', {"D", "T"}},
+    {U'ㅂ', {"P", "B"}},   {U'ㅍ', {"P", "P HH"}},   {U'ㅃ', {"B", "P"}},
+    {U'ㅈ', {"CH", "JH"}}, {U'ㅊ', {"CH"}},          {U'ㅉ', {"JH", "CH"}},
+    {U'ㅅ', {"S"}},        {U'ㅆ', {"S"}},           {U'ㅎ', {"HH"}},
+    {U'ㄴ', {"N"}},        {U'ㅁ', {"M"}},           {U'ㄹ', {"D", "L", "R"}},
+    {U'ㅇ', {""}}};
+
+// ㅗ and ㅜ lie further back than any English vowel; the model's dark L pulls them there.
+const Table kVowelPhones = {
+    {U'ㅏ', {"AA", "AO"}},           {U'ㅑ', {"Y AA", "Y AO"}},
+    {U'ㅓ', {"AO", "AH", "OW"}},     {U'ㅕ', {"Y AO", "Y AH"}},
+    {U'ㅗ', {"OW", "OW L", "UW L"}}, {U'ㅛ', {"Y OW", "Y OW L"}},
+    {U'ㅜ', {"UW", "UW L", "UW W"}}, {U'ㅠ', {"Y UW", "Y UW L"}},
+    {U'ㅡ', {"UH", "IH", "UW"}},     {U'ㅣ', {"IY"}},
+    {U'ㅐ', {"EH", "EY"}},           {U'ㅒ', {"Y EH", "EY"}},
+    {U'ㅔ', {"EH", "EY"}},           {U'ㅖ', {"Y EH", "EY"}},
+    {U'ㅘ', {"W AA", "W AH"}},       {U'ㅝ', {"W AH", "W AO"}},
+    {U'ㅙ', {"W EH", "W EY"}},       {U'ㅞ', {"W EH", "W EY"}},
+    {U'ㅚ', {"W EH", "W EY"}},       {U'ㅟ', {"W IY"}},
+    {U'ㅢ', {"UH IY", "IY"}}};
+
+// A stop that is not released can go unheard.
+const Table kFinalPhones = {
+    {U'ㄱ', {"K", ""}}, {U'ㄷ', {"T", ""}}, {U'ㅂ', {"P", ""}},
+    {U'ㄴ', {"N"}},     {U'ㅁ', {"M"}},     {U'ㅇ', {"NG"}},
+    {U'ㄹ', {"L"}},     {0, {""}}};
+// clang-format on
+
+Variants InitialOf(const SpokenSyllable& syllable) {
+  if (IsOneOf(syllable.initial, U"ㅅㅆ") && IsOneOf(syllable.vowel, U"ㅣㅑㅕㅛㅠㅟ")) {
+    return {"SH", "S"};
+  }
+  if (syllable.initial == U'ㅎ' && !syllable.opens_word) return {"HH", ""};
+  // A doubled consonant is one long sound, which the final has already begun.
+  if (syllable.initial == syllable.final_before && IsOneOf(syllable.initial, U"ㄴㅁㄹ")) {
+    return {kFinalPhones.at(syllable.initial).front(), ""};
+  }
+  return kInitialPhones.at(syllable.initial);
+}
+
+Variants Combined(const Variants& heads, const Variants& tails) {
+  Variants all;
+  for (const std::string& head : heads) {
+    for (const std::string& tail : tails) {
+      all.push_back(head.empty() || tail.empty() ? head + tail : head + " " + tail);
+    }
+  }
+  return all;
+}
+
+}  // namespace
+
+std::vector<Variants> PhonesOf(std::string_view sound) {
+  const std::u32string characters = FromUtf8(sound);
+  std::vector<Variants> syllables;
+  for (size_t i = 0; i < characters.size(); ++i) {
+    if (const auto syllable = SyllableAt(characters, i)) {
+      const Variants open = Combined(InitialOf(*syllable), kVowelPhones.at(syllable->vowel));
+      syllables.push_back(Combined(open, kFinalPhones.at(syllable->final)));
+    }
+  }
+  return syllables;
+}
+
+}  // namespace velomar::server

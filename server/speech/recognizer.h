@@ -1,0 +1,36 @@
+// The local speech service: tells which of the course's phrases a recording holds.
+//
+// It is approximate: an English model listens for the phrases spelt in the nearest English sounds.
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/course/course.h"
+#include "server/speech/decoder.h"
+#include "server/speech/sound.h"
+
+namespace velomar::server {
+
+// Safe to call from any thread. The model is loaded when the first voice is heard.
+class Recognizer {
+ public:
+  // The course must outlive the recogniser.
+  explicit Recognizer(const Course& course) : course_(course) {}
+
+  // The phrase's Hangul, or an empty text for silence, noise and speech unlike any phrase. Throws
+  // std::runtime_error when the model cannot be loaded.
+  std::string Recognize(const Sound& recording);
+
+ private:
+  void Load();
+
+  const Course& course_;
+  std::mutex mutex_;
+  std::optional<Decoder> decoder_;
+  std::vector<std::string> texts_;  // Of the decoder's candidates.
+};
+
+}  // namespace velomar::server
