@@ -4,12 +4,14 @@
 
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 
 #include "server/api/editions.h"
 #include "server/api/home_page.h"
 #include "server/course/video.h"
+#include "server/speech/recognizer.h"
 
 namespace velomar::server {
 namespace {
@@ -88,6 +90,20 @@ void SendFile(HttpResponse& response, const fs::path& file) {
   Send(response, std::move(bytes).str(), ContentType(file));
 }
 
+void CheckSpeechKey(const AppServer& app, const HttpRequest& request) {
+  constexpr std::string_view kScheme = "Bearer ";
+  const std::string header = request.get_header_value("Authorization");
+  if (!header.starts_with(kScheme) || !app.IsSpeechKey(header.substr(kScheme.size()))) {
+    throw Refusal(Status::Unauthorized, "the speech key is not valid");
+  }
+}
+
+std::string Transcript(Recognizer& recognizer, const std::string& wav) {
+  const std::optional<Sound> recording = DecodeWav(wav);
+  if (!recording) throw Refusal(Status::BadRequest, "the body is not a WAV file");
+  return nlohmann::json{{"text", recognizer.Recognize(*recording)}}.dump();
+}
+
 }  // namespace
 
 class HttpServer::Listener : public httplib::Server {
@@ -144,6 +160,13 @@ void HttpServer::Serve(const AppServer& app, const Course& course, const Catalog
     Send(response, Found(VideoPage(course, request.matches[1].str(), kContentPath), "video"),
          kHtml);
   });
+  // Shared with the route, because connections can outlive this call.
+  const auto recognizer = std::make_shared<Recognizer>(course);
+  listener_->Post("/speech",
+                  [&app, recognizer](const HttpRequest& request, HttpResponse& response) {
+                    CheckSpeechKey(app, request);
+                    Send(response, Transcript(*recognizer, request.body), kJson);
+                  });
   listener_->listen_after_bind();
 }
 

@@ -64,8 +64,7 @@ std::string Glossary::VoiceOf(const std::string& sound) {
 std::string Glossary::PictureOf(const std::string& emoji_or_text) {
   if (emoji_or_text.empty()) return {};
   auto& orders = IsHangulOrDigit(FromUtf8(emoji_or_text)[0]) ? media_.tiles : media_.emoji;
-  return orders.emplace(FileName("picture/", emoji_or_text, ".png"), emoji_or_text)
-      .first->first;
+  return orders.emplace(FileName("picture/", emoji_or_text, ".png"), emoji_or_text).first->first;
 }
 
 Phrase Glossary::Spoken(const std::string& hangul, const std::string& said,

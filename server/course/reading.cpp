@@ -118,7 +118,9 @@ std::string InKatakana(const SpokenSyllable& syllable) {
   if (syllable.initial == U'ㅇ') {
     text += vowel.kana;
   } else {
-    text.append(initial.kana[vowel.column]).append(vowel.glide);
+    // チュ is two kana already, so a glide joins チ: 죄 is チェ.
+    const bool palatal_glide = initial.kana[kU].ends_with("ュ") && !vowel.glide.empty();
+    text.append(initial.kana[palatal_glide ? kI : vowel.column]).append(vowel.glide);
   }
   const bool doubles = (syllable.final == U'ㄱ' && IsOneOf(syllable.initial_after, U"ㄱㅋㄲ")) ||
                        (syllable.final == U'ㅂ' && IsOneOf(syllable.initial_after, U"ㅂㅍㅃ"));

@@ -15,8 +15,9 @@ namespace velomar::server {
 namespace {
 
 // The grammar's way out is babble: any row of these phones, each at a price.
-constexpr std::array kBabblePhones = {"AA", "AE", "AH", "AO", "EH", "ER", "IY", "OW", "UW", "CH", "D",
-                                      "F",  "HH", "K",  "L",  "M",  "N",  "P",  "R",  "S",  "SH", "T"};
+constexpr std::array kBabblePhones = {"AA", "AE", "AH", "AO", "EH", "ER", "IY", "OW",
+                                      "UW", "CH", "D",  "F",  "HH", "K",  "L",  "M",
+                                      "N",  "P",  "R",  "S",  "SH", "T"};
 constexpr double kBabbleProbability = 0.03;
 
 // The mean cepstrum that the model is configured to expect, and how many frames it counts for.

@@ -8,8 +8,8 @@
 
 namespace velomar::server {
 
-// The stretch that rises above the background, with a short margin. Empty for silence, for steady
-// noise and for a mere click.
+// The stretch that rises above the background, with a short margin. Empty for silence, for a steady
+// noise or tone, and for a mere click.
 std::span<const int16_t> FindUtterance(const Sound& sound);
 
 }  // namespace velomar::server

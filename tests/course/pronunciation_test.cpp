@@ -41,6 +41,7 @@ TEST(Reading, IsWrittenInEachLearnersScript) {
       {"학교", "hakgyo", "ハッキョ", "hac-kyô"},
       {"빨리", "ppalli", "ッパルリ", "ppal-li"},
       {"강아지", "gang-aji", "カンアジ", "kang-a-chi"},
+      {"죄송", "joesong", "チェソン", "chuê-xông"},
       {"사과", "sagwa", "サグァ", "xa-goa"},
   };
   for (const auto& [hangul, english, japanese, vietnamese] : cases) {

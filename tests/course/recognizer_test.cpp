@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <thread>
 #include <random>
+#include <thread>
 
 #include "server/course/content/synthesizer.h"
 #include "server/course/pronunciation.h"
@@ -46,7 +46,8 @@ TEST_F(Speech, EveryPhraseIsRecognisedInItsOwnVoiceFromManyThreads) {
   }
 }
 
-// The recogniser was tuned on the plain voice, f2, f5 and m3. Keep these speakers out of any tuning.
+// The recogniser was tuned on the plain voice, f2, f5 and m3. Keep these speakers out of any
+// tuning.
 TEST_F(Speech, NineInTenTakesOfStrangersAreRecognised) {
   const Speaker strangers[] = {{"m1", 120, 35}, {"m7", 175, 60}, {"f1", 150, 50}, {"f4", 110, 65}};
   int takes = 0;
@@ -78,8 +79,8 @@ TEST_F(Speech, WhatIsNoVoiceGivesNoText) {
     whistle.samples.push_back(static_cast<int16_t>(9000 * std::sin(i * 0.4)));
   }
   const std::pair<const char*, Sound> cases[] = {
-      {"nothing", {Decoder::kRate}},       {"silence", Take(Sound{Decoder::kRate})},
-      {"steady noise", Noise(3, 4000)},    {"a burst of noise", Take(Noise(0.6, 6000))},
+      {"nothing", {Decoder::kRate}},        {"silence", Take(Sound{Decoder::kRate})},
+      {"steady noise", Noise(3, 4000)},     {"a burst of noise", Take(Noise(0.6, 6000))},
       {"a click", Take(Noise(0.02, 6000))}, {"a whistle", Take(whistle)},
   };
   for (const auto& [name, sound] : cases) EXPECT_EQ(recognizer_.Recognize(sound), "") << name;

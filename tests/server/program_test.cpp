@@ -129,6 +129,23 @@ TEST_F(Program, ServesTheCourseMediaTheLanguageFilesAndTheVideos) {
   EXPECT_EQ(StatusOf("/embed/unknown"), 404);
 }
 
+TEST_F(Program, RecognisesSpeechForTheHolderOfAKey) {
+  Start();
+  Register();
+  const std::string key = LoadUser()["WitAiKey"];
+  const Phrase phrase = Course::Load().SpokenPhrases().back();
+  const std::string voice = client_->Get("/content/" + phrase.voice)->body;
+  const auto say = [&](const std::string& bearer, const std::string& wav) {
+    return client_->Post("/speech?v=20200513", {{"Authorization", "Bearer " + bearer}}, wav,
+                         "audio/wav");
+  };
+
+  EXPECT_EQ(Json::parse(say(key, voice)->body)["text"], phrase.hangul);
+  EXPECT_EQ(say(key, "no sound")->status, 400);
+  EXPECT_EQ(say(envelope_["access_token"], voice)->status, 401);
+  EXPECT_EQ(say("", voice)->status, 401);
+}
+
 TEST_F(Program, ServesNoFileOutsideTheContentFolder) {
   const std::filesystem::path content = folder_.path() / "content";
   const std::filesystem::path secret = folder_.path() / "content-secret";

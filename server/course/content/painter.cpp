@@ -50,8 +50,10 @@ QImage Painted(int side, auto paint) {
 }
 
 std::string Png(const QImage& image) {
+  // Packed any tighter, a plain letter falls under the 1536 bytes from which the app keeps a file.
+  constexpr int kLightCompression = 80;
   QBuffer png;
-  image.save(&png, "PNG");
+  image.save(&png, "PNG", kLightCompression);
   return png.data().toStdString();
 }
 
