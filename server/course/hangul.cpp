@@ -28,6 +28,13 @@ std::optional<char32_t> Compose(const Syllable& syllable) {
   return kFirstSyllable + open * kEndings + (final ? kFinals.find(final) + 1 : 0);
 }
 
+std::string SyllableOf(std::u32string letters) {
+  if (letters.size() > 3) return {};
+  letters.resize(3);
+  const auto syllable = Compose({letters[0], letters[1], letters[2]});
+  return syllable ? ToUtf8(*syllable) : "";
+}
+
 std::u32string FromUtf8(std::string_view text) {
   std::u32string characters;
   for (const unsigned char byte : text) {

@@ -22,6 +22,9 @@ struct Syllable {
 std::optional<Syllable> Decompose(char32_t character);
 std::optional<char32_t> Compose(const Syllable& syllable);
 
+// The syllable of an initial, a vowel and perhaps a final; an empty text when they make none.
+std::string SyllableOf(std::u32string letters);
+
 constexpr bool IsOneOf(char32_t letter, std::u32string_view letters) {
   return letters.find(letter) != letters.npos;
 }

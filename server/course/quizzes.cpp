@@ -78,7 +78,7 @@ class GappedSyllable {
   GappedSyllable(const std::string& text, const Outline& line) : letters_(FromUtf8(text)) {
     missing_ = letters_.find(U'[');
     std::erase_if(letters_, [](char32_t mark) { return IsOneOf(mark, U"[]"); });
-    if (missing_ >= letters_.size() || letters_.size() > 3 || With(missing()).empty()) {
+    if (missing_ >= letters_.size() || With(missing()).empty()) {
       line.Fail("write \"" + text + "\" as a syllable's letters, the missing one in brackets");
     }
     if (missing_ < 2 && letters_.size() == 3 && !StandsBeside(letters_[1])) {
@@ -92,9 +92,7 @@ class GappedSyllable {
   std::string With(char32_t pick) const {
     std::u32string letters = letters_;
     letters[missing_] = pick;
-    letters.resize(3);
-    const auto syllable = Compose({letters[0], letters[1], letters[2]});
-    return syllable ? ToUtf8(*syllable) : "";
+    return SyllableOf(letters);
   }
 
   Text ReadingWith(char32_t pick) const { return ReadingOf(Pronounce(With(pick))); }

@@ -8,15 +8,6 @@ namespace {
 
 constexpr size_t kMostLettersOnSlide = 9;
 
-// The letters in the order initial, vowel, final; an empty text when they make no syllable.
-std::string Composed(const std::string& letters) {
-  std::u32string parts = FromUtf8(letters);
-  if (parts.size() > 3) return {};
-  parts.resize(3);
-  const auto syllable = Compose({parts[0], parts[1], parts[2]});
-  return syllable ? ToUtf8(*syllable) : "";
-}
-
 }  // namespace
 
 void PageReader::ReadSection(Outline& lines, Page& page, size_t section) {
@@ -93,13 +84,13 @@ void PageReader::ReadComposition(Outline& line, Page& page) {
   }
   for (const std::string& letter : offered) {
     const std::string syllable =
-        Composed(page.kind == PageKind::ChooseInitial ? letter + stem : stem + letter);
+        SyllableOf(FromUtf8(page.kind == PageKind::ChooseInitial ? letter + stem : stem + letter));
     if (syllable.empty()) line.Fail(stem + " and " + letter + " make no syllable");
     page.letters.push_back({adds_final ? glossary_.FindFinal(letter, line) : Teach(letter, line),
                             Teach(syllable, line), StandsBeside(FromUtf8(letter)[0])});
   }
 
-  const Phrase subject = glossary_.Find(adds_final ? Composed(stem) : stem, line);
+  const Phrase subject = glossary_.Find(adds_final ? SyllableOf(FromUtf8(stem)) : stem, line);
   page.title = Title(line.keyword(), Text(subject.hangul), line);
   page.voices[0] = subject.voice;
   // The template that moves its letters about has no room for an explanation.
