@@ -19,3 +19,36 @@ function(velomar_add_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 900)
 endfunction()
+
+# velomar_add_module(<name> <QML uri> [PUBLIC <target>...] [PRIVATE <target>...])
+#
+# The library velomar_<name> and its QML module, from every C++ and QML file below the calling
+# folder. It is a shared library without undefined symbols, so the linker refuses a call into a
+# library that it does not name.
+function(velomar_add_module name uri)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "PUBLIC;PRIVATE")
+  set(target velomar_${name})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  file(GLOB_RECURSE views CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
+
+  add_library(${target} SHARED ${sources})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON LINK_DEPENDS_NO_SHARED ON
+                        LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib
+                        QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+  # A library that is only reached from QML must be loaded all the same.
+  target_link_options(${target} PRIVATE LINKER:--no-undefined PUBLIC LINKER:--no-as-needed)
+
+  string(REPLACE "." "/" folder ${uri})
+  qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN RESOURCE_PREFIX /qml
+                    OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${folder}
+                    IMPORT_PATH ${PROJECT_BINARY_DIR}/qml DEPENDENCIES QtQuick QML_FILES ${views})
+
+  # The generated type registration includes headers by their bare names.
+  list(TRANSFORM sources REPLACE "/[^/]+$" "" OUTPUT_VARIABLE folders)
+  list(REMOVE_DUPLICATES folders)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
+                              PROPERTIES INCLUDE_DIRECTORIES "${folders}")
+endfunction()

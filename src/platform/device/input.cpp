@@ -1,0 +1,41 @@
+#include "platform/device/input.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+
+#include "platform/device/device.h"
+#include "platform/scene/run_wide.h"
+#include "platform/scene/stage.h"
+
+namespace velomar::Input {
+namespace {
+
+struct Modals {
+  int open = 0;
+};
+constexpr RunWide<Modals> kModals;
+
+}  // namespace
+
+Pointer PrimaryPointer() { return kModals->open > 0 ? Pointer() : Stage::Current().pointer(); }
+
+bool BackKeyPressed() {
+  return kModals->open == 0 && Device::IsAndroid() && Stage::Current().back_pressed();
+}
+
+void SetDragThreshold(int pixels) {
+  const double window_scale = Stage::Current().width() / Screen::Size().width();
+  QGuiApplication::styleHints()->setStartDragDistance(qRound(pixels * window_scale));
+}
+
+void SetEnabled(bool enabled) { Stage::Current().SetInputEnabled(enabled); }
+
+void Modal::Awake() { ++kModals->open; }
+
+void Modal::Update() {
+  if (Stage::Current().back_pressed()) emit backKeyPressed();
+}
+
+void Modal::OnDestroy() { --kModals->open; }
+
+}  // namespace velomar::Input

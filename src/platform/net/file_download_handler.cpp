@@ -1,0 +1,22 @@
+#include "platform/net/file_download_handler.h"
+
+#include <QDir>
+
+namespace velomar {
+
+bool FileDownloadHandler::Open() {
+  return fs.isOpen() ||
+         (QDir().mkpath(QFileInfo(fs.fileName()).path()) && fs.open(QIODevice::WriteOnly));
+}
+
+bool FileDownloadHandler::ReceiveData(const QByteArray& data) {
+  if (!Open() || fs.write(data) != data.size()) return false;
+  offset += data.size();
+  return true;
+}
+
+HttpRequest DownloadRequest(const QString& url, const QString& path) {
+  return {.url = url, .download = std::make_shared<FileDownloadHandler>(path)};
+}
+
+}  // namespace velomar

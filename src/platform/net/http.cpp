@@ -1,0 +1,108 @@
+#include "platform/net/http.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+#include <optional>
+
+#include "platform/device/devices.h"
+
+namespace velomar {
+namespace {
+
+bool HasLineBreak(const QByteArray& text) { return text.contains('\r') || text.contains('\n'); }
+
+// Why the request may not be sent; empty when it may.
+QString ReasonToRefuse(const HttpRequest& request) {
+  const QString scheme = QUrl(request.url).scheme();
+  if (scheme != "http" && scheme != "https") return "Not a web address";
+  for (const auto& [name, value] : request.headers) {
+    if (HasLineBreak(name) || HasLineBreak(value)) return "Line break in a header";
+  }
+  return {};
+}
+
+int StatusOf(const QNetworkReply& reply) {
+  return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// Errors from ContentAccessDenied on only restate the status of a reply that arrived whole.
+bool BrokeOff(const QNetworkReply& reply) {
+  return reply.error() != QNetworkReply::NoError &&
+         reply.error() < QNetworkReply::ContentAccessDenied;
+}
+
+void StreamInto(DownloadHandler& download, QNetworkReply& reply) {
+  download.ReceiveContentLength(reply.header(QNetworkRequest::ContentLengthHeader).toLongLong());
+  while (reply.bytesAvailable() > 0) {
+    const QByteArray piece = reply.read(DownloadHandler::kBufferBytes);
+    if (StatusOf(reply) / 100 == 2 && !download.ReceiveData(piece)) return reply.abort();
+  }
+}
+
+HttpResponse ResponseOf(QNetworkReply& reply, DownloadHandler* download) {
+  if (BrokeOff(reply)) return {.error = reply.errorString()};
+  HttpResponse response{.status = StatusOf(reply), .headers = reply.rawHeaderPairs()};
+  if (!response.IsSuccess()) response.error = reply.errorString();
+  if (download == nullptr) {
+    response.body = reply.readAll();
+  } else if (response.IsSuccess() && !download->CompleteContent()) {
+    return {.error = "Cannot store the download"};
+  }
+  return response;
+}
+
+class NetworkHttp final : public Http {
+ public:
+  explicit NetworkHttp(std::chrono::milliseconds silence) {
+    network_.setTransferTimeout(int(silence.count()));
+  }
+
+  void Send(HttpRequest request, Completion done) override {
+    if (const QString reason = ReasonToRefuse(request); !reason.isEmpty()) {
+      return QTimer::singleShot(0, &network_, [done, reason] { done({.error = reason}); });
+    }
+    QNetworkReply* reply = Start(request);
+    if (const auto download = request.download) {
+      reply->setReadBufferSize(DownloadHandler::kBufferBytes);
+      QObject::connect(reply, &QIODevice::readyRead, [=] { StreamInto(*download, *reply); });
+    }
+    QObject::connect(reply, &QNetworkReply::finished, [reply, done, download = request.download] {
+      reply->deleteLater();
+      done(ResponseOf(*reply, download.get()));
+    });
+  }
+
+ private:
+  QNetworkReply* Start(const HttpRequest& request) {
+    const bool is_post = request.method == HttpRequest::Method::Post;
+    QNetworkRequest outgoing(QUrl(request.url));
+    for (const auto& [name, value] : request.headers) outgoing.setRawHeader(name, value);
+    // A body or a header may hold a credential.
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                          is_post || !request.headers.isEmpty()
+                              ? QNetworkRequest::SameOriginRedirectPolicy
+                              : QNetworkRequest::NoLessSafeRedirectPolicy);
+    return is_post ? network_.post(outgoing, request.body) : network_.get(outgoing);
+  }
+
+  QNetworkAccessManager network_;
+};
+
+}  // namespace
+
+std::shared_ptr<Http> MakeNetworkHttp(std::chrono::milliseconds silence) {
+  return std::make_shared<NetworkHttp>(silence);
+}
+
+Routine Fetch(HttpRequest request, HttpResponse& response) {
+  const auto arrived = std::make_shared<std::optional<HttpResponse>>();
+  CurrentDevices().http->Send(std::move(request),
+                              [arrived](HttpResponse reply) { *arrived = std::move(reply); });
+  co_await Until([&] { return arrived->has_value(); });
+  response = std::move(**arrived);
+}
+
+QString EscapeUrl(const QString& text) { return QUrl::toPercentEncoding(text); }
+
+}  // namespace velomar

@@ -1,0 +1,121 @@
+#include "platform/scene/engine.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QTimer>
+#include <chrono>
+
+#include "platform/device/clock.h"
+#include "platform/scene/run_wide.h"
+#include "platform/scene/stage.h"
+#include "platform/scene/world.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/sprites.h"
+
+namespace velomar {
+namespace {
+
+constexpr std::chrono::milliseconds kFramePeriod(16);
+// A stall is not played back as one huge step.
+constexpr double kLongestFrame = 0.1;
+
+std::vector<std::function<void()>> end_of_run_actions;
+std::optional<Devices> current_devices;
+
+bool HasGpu() { return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty(); }
+
+void SetUnlessGiven(const char* variable, const char* value) {
+  if (!qEnvironmentVariableIsSet(variable)) qputenv(variable, value);
+}
+
+}  // namespace
+
+void AtEndOfRun(std::function<void()> forget) { end_of_run_actions.push_back(std::move(forget)); }
+
+Devices& CurrentDevices() { return current_devices.value(); }
+
+std::unique_ptr<QObject> Engine::MakeApplication(int& argc, char** argv, Display display) {
+  if (display == Display::None) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A lesson video starts by itself, since the learner has pressed play already.
+  QByteArray browser_flags = "--autoplay-policy=no-user-gesture-required --log-level=3";
+  if (display == Display::None || !HasGpu()) {
+    SetUnlessGiven("QT_QUICK_BACKEND", "software");
+    // Otherwise sharing contexts loads a GL driver that nothing uses, which doubles the memory.
+    SetUnlessGiven("QT_XCB_GL_INTEGRATION", "none");
+    browser_flags += " --disable-gpu";
+  }
+  SetUnlessGiven("QTWEBENGINE_CHROMIUM_FLAGS", browser_flags);
+  // Sprites are drawn and tinted through caches that belong to this thread.
+  SetUnlessGiven("QSG_RENDER_LOOP", "basic");
+  // The web view's sandbox refuses to start for root.
+  if (geteuid() == 0) SetUnlessGiven("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  // Lets the web view be loaded late, on first use.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QCoreApplication::setApplicationName("Velomar");
+  QCoreApplication::setApplicationVersion(VELOMAR_VERSION);
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+Engine::Engine(Devices devices) {
+  current_devices.emplace(std::move(devices));
+  stage_ = std::make_unique<Stage>(CurrentDevices().display);
+  world_ = std::make_unique<World>(stage_->screen_node());
+}
+
+Engine::~Engine() {
+  world_.reset();
+  Prefs::Save();
+  while (!end_of_run_actions.empty()) {
+    const auto forget = std::move(end_of_run_actions.back());
+    end_of_run_actions.pop_back();
+    forget();
+  }
+  stage_.reset();
+  current_devices.reset();
+}
+
+void Engine::Frame(double seconds) {
+  Time::Advance(seconds);
+  stage_->LatchInput();
+  CurrentDevices().speaker->Advance(seconds);
+  world_->Frame();
+  // A desktop app is as often killed as closed, so nothing waits for the end of the run.
+  Prefs::Save();
+}
+
+void Engine::SetPaused(bool paused) { world_->SetPaused(paused); }
+
+int Engine::RunInWindow() {
+  constexpr QSize kIconSize(128, 128);
+  stage_->setIcon(QPixmap::fromImage(Sprites::Draw("Mascot/hello", {.size = kIconSize})));
+
+  QElapsedTimer since_last_frame;
+  since_last_frame.start();
+  QTimer frames;
+  frames.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&frames, &QTimer::timeout, [&] {
+    const std::chrono::duration<double> elapsed =
+        std::chrono::nanoseconds(since_last_frame.nsecsElapsed());
+    since_last_frame.start();
+    Frame(std::min(elapsed.count(), kLongestFrame));
+  });
+
+  // Minimising the window stands for sending the app to the background.
+  QObject::connect(stage_.get(), &QWindow::windowStateChanged, &frames, [&](Qt::WindowState state) {
+    const bool paused = state == Qt::WindowMinimized;
+    if (paused != frames.isActive()) return;
+    paused ? frames.stop() : frames.start();
+    SetPaused(paused);
+  });
+
+  Frame(0);
+  stage_->ShowOnDesktop();
+  frames.start(kFramePeriod);
+  return QCoreApplication::exec();
+}
+
+}  // namespace velomar

@@ -1,0 +1,41 @@
+import QtQuick
+import Velomar.Platform
+
+// A text that code or data supplies. It wraps, then shrinks, until it fits its box.
+TextNode {
+    id: label
+
+    property alias verticalAlign: body.verticalAlignment
+    // Takes the height that its text needs instead of shrinking the text.
+    property bool grows: false
+    property bool wraps: true
+    readonly property bool overflows: text !== "" && (body.contentHeight > height + 2 || body.contentWidth > width + 2)
+
+    function fitHeight() {
+        if (grows)
+            size.height = Math.ceil(body.implicitHeight);
+    }
+
+    color: Theme.ink
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Component.onCompleted: fitHeight()
+
+    Text {
+        id: body
+        anchors.fill: parent
+        textFormat: label.markup ? Text.StyledText : Text.PlainText
+        text: label.markup || label.text
+        font: label.font
+        color: label.shade
+        linkColor: Theme.action
+        horizontalAlignment: label.align
+        verticalAlignment: label.grows ? Text.AlignTop : Text.AlignVCenter
+        lineHeight: label.lineHeight
+        wrapMode: label.wraps ? Text.Wrap : Text.NoWrap
+        fontSizeMode: label.grows ? Text.FixedSize : Text.Fit
+        minimumPixelSize: 22
+        onLinkActivated: link => label.activateLink(link)
+        Component.onCompleted: if (label.grows) implicitHeightChanged.connect(label.fitHeight)
+    }
+}

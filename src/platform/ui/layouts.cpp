@@ -1,0 +1,42 @@
+#include "platform/ui/layouts.h"
+
+namespace velomar {
+
+void Stack::PlaceChild(Node& /*child*/) { Rearrange(); }
+
+void Stack::componentComplete() {
+  Node::componentComplete();
+  Rearrange();
+}
+
+void Stack::Rearrange() {
+  if (!isComponentComplete() || element()->IsDestroyed()) return;
+  std::vector<Node*> children = NodesBelow(*this);
+  std::erase_if(children, [](const Node* child) { return !child->TakesRoom(); });
+  const double length = children.empty() ? 0 : Arrange(children) + 2 * padding_;
+  Resize(horizontal_ ? QSizeF(length, size().height()) : QSizeF(size().width(), length));
+}
+
+double Stack::Arrange(const std::vector<Node*>& children) {
+  double along = padding_;
+  for (Node* child : children) {
+    const QPointF corner = AnchoredCornerOf(*child);
+    child->setPosition(horizontal_ ? QPointF(along, corner.y()) : QPointF(corner.x(), along));
+    along += (horizontal_ ? child->width() : child->height()) + spacing_;
+  }
+  return along - spacing_ - padding_;
+}
+
+double Tiles::Arrange(const std::vector<Node*>& children) {
+  const double cell_width = width() / columns_;
+  int row = 0;
+  for (int index = 0; Node * child : children) {
+    row = index / columns_;
+    const QPointF centre((index++ % columns_ + 0.5) * cell_width,
+                         padding_ + row * (row_height_ + spacing_) + row_height_ / 2);
+    child->setPosition(centre - child->boundingRect().center());
+  }
+  return (row + 1) * (row_height_ + spacing_) - spacing_;
+}
+
+}  // namespace velomar

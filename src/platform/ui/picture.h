@@ -1,0 +1,36 @@
+// A node that shows a built-in sprite, or whatever overrides it.
+#pragma once
+
+#include "platform/scene/node.h"
+#include "platform/ui/texture.h"
+
+namespace velomar {
+
+class Picture : public Node {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QString sprite READ ShownSprite WRITE SetBuiltSprite FINAL)
+  // Fills the node and crops the rest, where a picture otherwise fits inside it whole.
+  Q_PROPERTY(bool covers MEMBER covers_ FINAL)
+  Q_PROPERTY(double radius MEMBER radius_ FINAL)
+
+ public:
+  explicit Picture(QQuickItem* parent = nullptr);
+
+  void SetBuiltSprite(const QString& name);
+  void Override(const QString& name);
+  void Override(const Texture& texture);
+  QString ShownSprite() const;
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+ private:
+  QString built_sprite_;
+  QString override_sprite_;
+  std::optional<Texture> override_texture_;
+  bool covers_ = false;
+  double radius_ = 0;
+};
+
+}  // namespace velomar

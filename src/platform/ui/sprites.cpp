@@ -1,0 +1,103 @@
+#include "platform/ui/sprites.h"
+
+#include <QCache>
+#include <QDirIterator>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSet>
+#include <QSvgRenderer>
+#include <span>
+
+#include "platform/scene/run_wide.h"
+
+namespace velomar {
+namespace {
+
+constexpr qsizetype kCacheBytes = qsizetype{16} * 1024 * 1024;
+
+QString FileOf(const QString& name) { return ":/sprites/" + name + ".svg"; }
+
+struct Library {
+  Library() {
+    QDirIterator walk(":/sprites", QDir::Files, QDirIterator::Subdirectories);
+    while (walk.hasNext()) files.insert(walk.next());
+  }
+
+  QSet<QString> files;
+  QCache<QString, QImage> drawn{kCacheBytes};
+};
+constexpr RunWide<Library> kLibrary;
+
+void Multiply(QImage& image, const QColor& tint) {
+  const auto scaled = [&](int value, int factor) {
+    return value * factor * tint.alpha() / (255 * 255);
+  };
+  const std::span pixels(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb));
+  for (QRgb& pixel : pixels) {
+    pixel = qRgba(scaled(qRed(pixel), tint.red()), scaled(qGreen(pixel), tint.green()),
+                  scaled(qBlue(pixel), tint.blue()), scaled(qAlpha(pixel), 255));
+  }
+}
+
+template <typename Paint>
+QImage Compose(QSizeF source_size, const Sprites::Look& look, const Paint& paint) {
+  QImage image(look.size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const QRectF frame = image.rect();
+  QRectF target({}, source_size.scaled(frame.size(), look.fit));
+  target.moveCenter(frame.center());
+
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  paint(painter, target);
+  if (look.radius > 0) {
+    QPainterPath corners;
+    corners.addRect(frame);
+    corners.addRoundedRect(frame, look.radius, look.radius);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(corners, Qt::black);
+  }
+  painter.end();
+  if (look.tint != Qt::white) Multiply(image, look.tint);
+  return image;
+}
+
+}  // namespace
+
+std::optional<Texture> Texture::Load(const QString& path) {
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  if (reader.format() != "png" && reader.format() != "jpeg") return std::nullopt;
+  Texture texture;
+  texture.image_ = std::make_shared<QImage>(reader.read());
+  if (texture.image_->isNull()) return std::nullopt;
+  return texture;
+}
+
+QSize Texture::Size() const { return image_->size(); }
+
+bool HasSprite(const QString& name) { return kLibrary->files.contains(FileOf(name)); }
+
+QImage Sprites::Draw(const QString& name, const Look& look) {
+  const QString key = QString::asprintf("%d %d %d %x %f ", look.size.width(), look.size.height(),
+                                        look.fit, look.tint.rgba(), look.radius) +
+                      name;
+  if (const QImage* cached = kLibrary->drawn.object(key)) return *cached;
+  QSvgRenderer svg(FileOf(name));
+  QImage image = Compose(svg.viewBoxF().size(), look, [&](QPainter& painter, const QRectF& target) {
+    svg.render(&painter, target);
+  });
+  kLibrary->drawn.insert(key, new QImage(image), image.sizeInBytes());
+  return image;
+}
+
+QImage Sprites::Draw(const Texture& texture, const Look& look) {
+  return Compose(texture.Size(), look, [&](QPainter& painter, const QRectF& target) {
+    // The painter's own filter drops pixels when it shrinks a picture.
+    painter.drawImage(target, texture.image().scaled(target.size().toSize(), Qt::IgnoreAspectRatio,
+                                                     Qt::SmoothTransformation));
+  });
+}
+
+}  // namespace velomar

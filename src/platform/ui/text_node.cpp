@@ -1,0 +1,94 @@
+#include "platform/ui/text_node.h"
+
+#include <QRegularExpression>
+#include <QTextLayout>
+
+namespace velomar {
+namespace {
+
+// Noto's lines are airy to begin with, so only this share of any extra spacing is added.
+constexpr double kSpacingShare = 0.35;
+
+QString Escaped(QStringView text) {
+  return text.toString().toHtmlEscaped().replace('\n', "<br>").replace("  ", " &nbsp;");
+}
+
+// Rewrites `text` as markup: each match through `convert`, everything between escaped.
+template <typename Convert>
+QString MarkUp(const QString& text, const QRegularExpression& pattern, const Convert& convert) {
+  QString markup;
+  qsizetype done = 0;
+  for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) {
+    markup += Escaped(QStringView(text).sliced(done, match.capturedStart() - done));
+    markup += convert(match);
+    done = match.capturedEnd();
+  }
+  return markup + Escaped(QStringView(text).sliced(done));
+}
+
+}  // namespace
+
+QFont TextNode::FontOf(int size, bool bold) {
+  // The Japanese cut gives kanji their Japanese forms, and it holds all of Hangul too.
+  static const QStringList families = {"Noto Sans", "Noto Sans CJK JP", "Noto Color Emoji"};
+  QFont font(families);
+  font.setPixelSize(std::max(size, 1));
+  font.setBold(bold);
+  // Hinted widths would not survive the window's scale.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+double TextNode::lineHeight() const { return 1 + (line_spacing_ - 1) * kSpacingShare; }
+
+void TextNode::Show(const QString& text, const QString& markup) {
+  if (text == text_ && markup == markup_) return;
+  text_ = text;
+  markup_ = markup;
+  emit textChanged();
+}
+
+void TextNode::SetColouredText(const QString& tagged) {
+  static const QRegularExpression tag("<color=(#[0-9a-fA-F]{6})[0-9a-fA-F]{0,2}>|</color>");
+  Show(QString(tagged).remove(tag), MarkUp(tagged, tag, [](const QRegularExpressionMatch& match) {
+         return match.hasCaptured(1) ? "<font color=\"" + match.captured(1) + "\">" : "</font>";
+       }));
+}
+
+void TextNode::SetLinkedText(const QString& text, std::function<void(QString)> on_link) {
+  // Possessive, so the search takes linear time. A link ends at white space.
+  static const QRegularExpression address(R"(https?://\S++)",
+                                          QRegularExpression::UseUnicodePropertiesOption);
+  links_.clear();
+  on_link_ = std::move(on_link);
+  Show(text, MarkUp(text, address, [this](const QRegularExpressionMatch& match) {
+         links_ << match.captured();
+         return QString("<a href=\"%1\">").arg(links_.size() - 1) + Escaped(match.captured()) +
+                "</a>";
+       }));
+}
+
+void TextNode::activateLink(const QString& link) {
+  if (const auto handler = on_link_) handler(links_.value(link.toInt()));
+}
+
+TextSize TextNode::Measure(const QString& text, int font_size) const {
+  QTextLayout layout(QString(text).replace('\n', QChar::LineSeparator),
+                     FontOf(font_size > 0 ? font_size : font_size_, bold_));
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setUseDesignMetrics(true);
+  layout.setTextOption(option);
+
+  TextSize size;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width());
+    size.height += std::ceil(line.height()) * lineHeight();
+    ++size.lines;
+  }
+  layout.endLayout();
+  return size;
+}
+
+}  // namespace velomar

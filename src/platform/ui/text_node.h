@@ -1,0 +1,72 @@
+// The state behind Label.qml: a text that is plain unless the app itself marked it up.
+#pragma once
+
+#include <QFont>
+
+#include "platform/scene/node.h"
+
+namespace velomar {
+
+class TextNode : public Node {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QString text READ text WRITE SetText NOTIFY textChanged FINAL)
+  // The text as styled text, with everything that came from outside escaped; empty while plain.
+  Q_PROPERTY(QString markup READ markup NOTIFY textChanged FINAL)
+  Q_PROPERTY(int fontSize MEMBER font_size_ NOTIFY fontChanged FINAL)
+  Q_PROPERTY(bool bold MEMBER bold_ NOTIFY fontChanged FINAL)
+  Q_PROPERTY(QFont font READ font NOTIFY fontChanged FINAL)
+  Q_PROPERTY(int align MEMBER align_ NOTIFY layoutChanged FINAL)
+  Q_PROPERTY(double lineSpacing MEMBER line_spacing_ NOTIFY layoutChanged FINAL)
+  Q_PROPERTY(double lineHeight READ lineHeight NOTIFY layoutChanged FINAL)
+  Q_PROPERTY(bool translated MEMBER translated_ FINAL)
+
+ public:
+  using Node::Node;
+
+  static QFont FontOf(int size, bool bold);
+
+  const QString& text() const { return text_; }
+  const QString& markup() const { return markup_; }
+  QFont font() const { return FontOf(font_size_, bold_); }
+  double lineHeight() const;
+  bool translated() const { return translated_; }
+
+  void SetText(const QString& text) { Show(text, {}); }
+  void SetColouredText(const QString& tagged);
+  void SetLinkedText(const QString& text, std::function<void(QString)> on_link);
+  TextSize Measure(const QString& text, int font_size) const;
+
+  Q_INVOKABLE double neededHeight() const { return Measure(text_, 0).height; }
+  Q_INVOKABLE void activateLink(const QString& link);
+
+ signals:
+  void textChanged();
+  void fontChanged();
+  void layoutChanged();
+
+ private:
+  void Show(const QString& text, const QString& markup);
+
+  QString text_;
+  QString markup_;
+  QStringList links_;
+  std::function<void(QString)> on_link_;
+  int font_size_ = 44;
+  bool bold_ = false;
+  int align_ = Qt::AlignHCenter;
+  double line_spacing_ = 1;
+  bool translated_ = false;
+};
+
+// Gives the app's font to items that are no Label, such as text editors.
+class Fonts : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  Q_INVOKABLE static QFont regular(int size) { return TextNode::FontOf(size, false); }
+};
+
+}  // namespace velomar
