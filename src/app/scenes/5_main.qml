@@ -1,0 +1,6 @@
+import QtQuick
+import Velomar.Platform
+import Velomar.Core
+
+LearnerScene {
+}

@@ -1,0 +1,39 @@
+#include "core/media/main_sound.h"
+
+#include "core/prefs/preferences.h"
+#include "core/settings/app_const.h"
+#include "platform/scene/scene.h"
+#include "platform/services/services.h"
+
+namespace velomar {
+namespace {
+
+constexpr char kObjectName[] = "MainSound";
+constexpr float kVolume = 0.5;
+
+}  // namespace
+
+void MainSound::Awake() {
+  if (!AppConst->DONT_DESTROY.isEmpty()) return Self().Destroy();
+  Scene::KeepAcrossLoads(Self());
+  AppConst->DONT_DESTROY << kObjectName;
+
+  soundClip = &Self().Ensure<AudioSource>();
+  soundClip->SetClip(LoadBuiltInClip("Sound/main_sound"));
+  soundClip->SetLoop(true);
+  soundClip->SetVolume(kVolume);
+  MainSound_Play();
+}
+
+void MainSound::MainSound_Play() {
+  const auto* player = Scene::Find<MainSound>(kObjectName);
+  if (player == nullptr || CommonUtility::GetBGMOff() == "Y") return;
+  Services().ads->SetApplicationMuted(false);
+  if (!player->soundClip->IsPlaying()) player->soundClip->Play();
+}
+
+void MainSound::MainSound_Pause() {
+  if (const auto* player = Scene::Find<MainSound>(kObjectName)) player->soundClip->Pause();
+}
+
+}  // namespace velomar

@@ -1,0 +1,75 @@
+#include "core/popups/windows.h"
+
+#include "core/effects/small_effects.h"
+#include "core/popups/popup_controls.h"
+#include "platform/scene/scene.h"
+
+namespace velomar {
+
+void ShowMessage(const PopupContent& content, bool left_aligned) {
+  auto& popup = Scene::Get<window_popup_control>("WindowConfirmPopUp");
+  popup.SetDetailData(content, left_aligned);
+  popup.Self().OpenInFront();
+}
+
+void ShowNotEnoughCoins(const PopupContent& content) {
+  auto& popup = Scene::Get<confirm_window_popup_control>("WindowCoinRemainErrorPopUp");
+  popup.SetDetailData(content);
+  popup.Confirm(nullptr, {});  // No earlier question's action may answer this window.
+  popup.Self().OpenInFront();
+}
+
+void ShowPanel(Element& panel) {
+  Scene::Get<MoveActionMgmt>("MoveActionMgmt").StartMoveToAppear(&panel);
+}
+
+void ShowPanel(const QString& name) { ShowPanel(Scene::Object(name)); }
+
+Element* ParkFirstOpen(const QStringList& names) {
+  for (const QString& name : names) {
+    if (Element* panel = Scene::Find(name); panel && panel->IsOpen()) {
+      panel->Park();
+      return panel;
+    }
+  }
+  return nullptr;
+}
+
+namespace LoadingView {
+namespace {
+
+struct Holds : Component {
+  std::weak_ptr<void> shared;
+};
+
+}  // namespace
+
+void Show() {
+  auto& blink = Scene::Get<text_blink_effect>("LoadingView");
+  blink.Self().OpenInFront();
+  blink.DisplayStart();
+}
+
+void Hide() { Scene::Object("LoadingView").Park(); }
+
+std::shared_ptr<void> Hold() {
+  Show();
+  auto& holds = Scene::Object("LoadingView").Ensure<Holds>();
+  std::shared_ptr<void> hold = holds.shared.lock();
+  if (!hold) {
+    hold = std::shared_ptr<void>(&holds, holds.Guard([](void*) { Hide(); }));
+    holds.shared = hold;
+  }
+  return hold;
+}
+
+}  // namespace LoadingView
+
+void OpenCoinShop() {
+  auto* shop = Scene::Find<CoinShop>("WindowCoinPopUp");
+  if (shop == nullptr) return;
+  shop->GetCashItemData_Open(nullptr);
+  ShowPanel("WindowCoinPopUp");
+}
+
+}  // namespace velomar

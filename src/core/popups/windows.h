@@ -1,0 +1,50 @@
+// Showing and hiding the windows and panels that every scene holds.
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+namespace velomar {
+
+class Element;
+
+// What a message or confirm window shows. The texts are looked up already.
+struct PopupContent {
+  QString title;
+  QString message;
+  // Whether the window's picture is shown.
+  bool icon_type = true;
+  // In a confirm window the picture is then the sprite "Item/" + icon_name.
+  QString icon_name;
+};
+
+// Each of these opens its window in front.
+void ShowMessage(const PopupContent& content, bool left_aligned = false);
+void ShowNotEnoughCoins(const PopupContent& content);
+
+// Moves a panel onto the screen without changing the drawing order.
+void ShowPanel(Element& panel);
+void ShowPanel(const QString& name);
+// For the back key: parks the first of these that is open and returns it, if any is.
+Element* ParkFirstOpen(const QStringList& names);
+
+namespace LoadingView {
+
+void Show();
+void Hide();
+// Shows the view until the last of all such holds is dropped.
+[[nodiscard]] std::shared_ptr<void> Hold();
+
+}  // namespace LoadingView
+
+// The coin shop as the earlier screens see it, on the object "WindowCoinPopUp".
+class CoinShop {
+ public:
+  virtual ~CoinShop() = default;
+  virtual void GetCashItemData_Open(Element* ButtonImage) = 0;
+};
+
+// Opens the shop on its coin tab; nothing in a scene without one.
+void OpenCoinShop();
+
+}  // namespace velomar
