@@ -1,0 +1,206 @@
+#include "tests/support/journey.h"
+
+#include <sys/prctl.h>
+
+#include <QDir>
+#include <csignal>
+
+#include "core/text/language_text.h"
+#include "platform/device/screen.h"
+#include "platform/scene/probe.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/controls.h"
+
+namespace velomar {
+namespace {
+
+// The press delay, a reply and a little more.
+constexpr double kSettleSeconds = 0.5;
+// Until a page or a card has glided into place.
+constexpr double kGlideSeconds = 1.5;
+constexpr int kMostScrollStrokes = 200;
+
+void ExpectTextsFit(const Element& view) {
+  for (Element* child : view.Children()) {
+    if (!child->IsDrawn()) continue;
+    EXPECT_FALSE(Probe::Overflows(*child))
+        << "Too long for its box: " << child->Text().toStdString();
+    ExpectTextsFit(*child);
+  }
+}
+
+// Like Driver::Find, but also for what is scrolled out of sight.
+Element* FindInScrollView(const QString& path) {
+  std::vector<Element*> found = {&Probe::Root()};
+  for (const QString& name : path.split('/')) {
+    std::vector<Element*> below;
+    for (Element* root : found) std::ranges::copy(root->FindAll(name), std::back_inserter(below));
+    found = below;
+  }
+  std::erase_if(found, [](const Element* element) {
+    const auto* view = element->GetAbove<ScrollView>();
+    return view == nullptr || !view->Self().IsDrawn() || !element->IsShown() ||
+           Driver::IsCovered(view->Self());
+  });
+  return found.empty() ? nullptr : found.front();
+}
+
+}  // namespace
+
+const std::vector<Phone>& EveryEdition() {
+  static const std::vector<Phone> phones = {
+      {"en", {1080, 1920}}, {"jp", {1080, 2340}}, {"vn", {1440, 1920}}};
+  return phones;
+}
+
+std::string EditionName(const testing::TestParamInfo<Phone>& info) {
+  return info.param.edition.toStdString();
+}
+
+void PrintTo(const Phone& phone, std::ostream* out) { *out << phone.edition.toStdString(); }
+
+HttpResponse JsonReply(const QByteArray& body, int status) {
+  return {.status = status, .body = body};
+}
+HttpResponse DroppedConnection() { return {.error = "Connection closed"}; }
+
+Journey::~Journey() {
+  if (app_ && HasFailure()) {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString picture =
+        QDir::temp().filePath(QString("velomar-%1.png").arg(test->name()).replace('/', '-'));
+    if (Screen::Capture(picture)) std::cerr << "The last screen: " << picture.toStdString() << '\n';
+  }
+  app_.reset();
+  StopServer();
+}
+
+void Journey::StartServer(const QStringList& options) {
+  app_.reset();
+  StopServer();
+  server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+  server_.start(VELOMAR_SERVER, QStringList{"--data", folder_.filePath("server")} + options);
+  while (!server_.canReadLine())
+    Require(server_.waitForReadyRead() ? "" : "The server did not start");
+  server_address_ = QString(server_.readLine()).trimmed().section(' ', -1);
+}
+
+void Journey::StopServer() {
+  if (server_.state() == QProcess::NotRunning) return;
+  server_.terminate();
+  EXPECT_TRUE(server_.waitForFinished());
+  EXPECT_EQ(server_.exitCode(), 0);
+}
+
+QString Journey::Staff(const QStringList& command) {
+  QProcess staff;
+  staff.start(VELOMAR_SERVER, QStringList{"--data", folder_.filePath("server")} + command);
+  staff.waitForFinished();
+  Require(staff.exitCode() == 0 ? Failure() : "Staff: " + staff.readAllStandardError());
+  return staff.readAllStandardOutput();
+}
+
+QString Journey::ContentFile(const QString& name) { return VELOMAR_CONTENT_DIR "/" + name; }
+
+void Journey::Launch(const Phone& phone) {
+  if (server_address_.isEmpty()) StartServer();
+  app_.reset();
+  app_ = std::make_unique<Driver>(LaunchOptions{.server = server_address_,
+                                                .data_folder = folder_.filePath(phone.name),
+                                                .edition = phone.edition,
+                                                .platform = phone.platform,
+                                                .screen = phone.screen});
+  Wait(kSettleSeconds);
+}
+
+void Journey::Enter(const Phone& phone) {
+  Launch(phone);
+  Tap(Sees("BtnGuestSignIn") ? "BtnGuestSignIn" : "btnStart");
+  Wait(kSettleSeconds);
+  Require(Scene::ActiveName() == "5_main" ? Failure() : "Arrived in " + Scene::ActiveName());
+}
+
+void Journey::EnterAsRegular(const Phone& phone, int cleared_stages) {
+  Enter(phone);
+  if (cleared_stages > 0) Staff({"clear-stages", "newest", QString::number(cleared_stages)});
+  Enter(phone);
+  constexpr int kEntryPopups = 5;
+  for (int popup = 0; popup < kEntryPopups && !Sees("btnContinue"); ++popup) Back();
+}
+
+void Journey::Wait(double seconds) {
+  app_->Wait(seconds);
+  ExpectTextsFit(Probe::Root());
+}
+
+void Journey::WaitFor(const QString& path, double at_most_seconds) {
+  constexpr double kStep = 0.1;
+  for (int step = 0; !Sees(path) && step * kStep < at_most_seconds; ++step) app_->Wait(kStep);
+  Require(Sees(path) ? Failure() : path + " did not appear");
+  ExpectTextsFit(Probe::Root());
+}
+
+void Journey::Tap(const QString& path) {
+  if (!Sees(path)) ScrollTo(path);
+  Require(app_->Tap(path));
+  Wait(kSettleSeconds);
+}
+
+void Journey::Type(const QString& path, const QString& text) { Require(app_->Type(path, text)); }
+
+void Journey::Back() {
+  app_->Back();
+  Wait(kSettleSeconds);
+}
+
+void Journey::SwipeLeft() {
+  const QPointF middle = Probe::VisibleRect(Probe::Root()).center();
+  app_->Swipe(middle + QPointF(250, 0), middle - QPointF(250, 0));
+  Wait(kGlideSeconds);
+}
+
+void Journey::SwipeRight() {
+  const QPointF middle = Probe::VisibleRect(Probe::Root()).center();
+  app_->Swipe(middle - QPointF(250, 0), middle + QPointF(250, 0));
+  Wait(kGlideSeconds);
+}
+
+void Journey::ScrollTo(const QString& path) {
+  const Element* target = FindInScrollView(path);
+  if (target == nullptr) return;
+  const Element& view = target->GetAbove<ScrollView>()->Self();
+  const QRectF window = Probe::VisibleRect(view);
+  for (int stroke = 0; stroke < kMostScrollStrokes && !Sees(path); ++stroke) {
+    // Screen rectangles count upwards and finger positions downwards.
+    const double reach = window.height() / 3;
+    const double way = std::clamp(
+        target->ScreenRect().center().y() - view.ScreenRect().center().y(), -reach, reach);
+    app_->Swipe(window.center(), window.center() + QPointF(0, way), /*fling=*/false);
+    app_->Wait(kSettleSeconds);
+  }
+}
+
+bool Journey::Sees(const QString& path) const {
+  const Element* element = app_->Find(path);
+  return element != nullptr && !Driver::IsCovered(*element);
+}
+
+Element& Journey::At(const QString& path) const {
+  Element* element = app_->Find(path);
+  Require(element ? Failure() : path + " is not on screen");
+  return *element;
+}
+
+QString Journey::Message(const QString& code) { return LanguageText::GetDisplayText(code); }
+
+void Journey::DismissMessage(const QString& code) {
+  EXPECT_EQ(Text("WindowConfirmPopUp/WindowsMessage"), Message(code));
+  Tap("WindowConfirmPopUp/btnClose");
+}
+
+void Journey::Require(const Failure& failure) const {
+  if (!failure.isEmpty()) throw std::runtime_error(failure.toStdString());
+}
+
+}  // namespace velomar
