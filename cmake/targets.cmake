@@ -5,7 +5,8 @@ include(GoogleTest)
 # velomar_add_tests(<name> [LIBRARIES <target>...] [NEEDS <target>...])
 #
 # One test program from every .cpp file below the calling folder. Each test runs in a process of
-# its own. NEEDS names the programs and files that the tests use at run time.
+# its own. NEEDS names the programs and files that the tests use at run time. QML files below the
+# folder become view templates.
 function(velomar_add_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBRARIES;NEEDS")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
@@ -13,6 +14,10 @@ function(velomar_add_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
+  file(GLOB_RECURSE views CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
+  if(views)
+    qt_add_resources(${name} ${name}_views PREFIX /qml/Tests FILES ${views})
+  endif()
   if(arg_NEEDS)
     add_dependencies(${name} ${arg_NEEDS})
   endif()

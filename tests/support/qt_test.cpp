@@ -1,6 +1,7 @@
 #include "tests/support/qt_test.h"
 
 #include <QMutex>
+#include <QRegularExpression>
 
 #include "platform/scene/engine.h"
 
@@ -16,8 +17,9 @@ void Collect(QtMsgType type, const QMessageLogContext& /*context*/, const QStrin
   const QMutexLocker lock(&log_mutex);
   whole_log += message + '\n';
   if (type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
-  const bool is_about_machine = message.contains("XDG_RUNTIME_DIR");
-  if (type != QtDebugMsg && type != QtInfoMsg && !is_about_machine) warnings << message;
+  // Qt's remarks about the machine, and those that it makes whenever it loads its browser engine.
+  static const QRegularExpression noise("XDG_RUNTIME_DIR|^Qt?WebEngine|No suitable graphics");
+  if (type != QtDebugMsg && type != QtInfoMsg && !message.contains(noise)) warnings << message;
 }
 
 // Qt's application object may be made only once, and must be gone before main returns.

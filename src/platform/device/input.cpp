@@ -1,8 +1,5 @@
 #include "platform/device/input.h"
 
-#include <QGuiApplication>
-#include <QStyleHints>
-
 #include "platform/device/device.h"
 #include "platform/scene/run_wide.h"
 #include "platform/scene/stage.h"
@@ -23,10 +20,7 @@ bool BackKeyPressed() {
   return kModals->open == 0 && Device::IsAndroid() && Stage::Current().back_pressed();
 }
 
-void SetDragThreshold(int pixels) {
-  const double window_scale = Stage::Current().width() / Screen::Size().width();
-  QGuiApplication::styleHints()->setStartDragDistance(qRound(pixels * window_scale));
-}
+void SetDragThreshold(int pixels) { Stage::Current().SetDragThreshold(pixels); }
 
 void SetEnabled(bool enabled) { Stage::Current().SetInputEnabled(enabled); }
 

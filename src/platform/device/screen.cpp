@@ -49,6 +49,9 @@ Display::Display() {
   const Node& screen = Stage::Current().screen_node();
   connect(&screen, &QQuickItem::widthChanged, this, &Display::sizeChanged);
   connect(&screen, &QQuickItem::heightChanged, this, &Display::sizeChanged);
+  connect(screen.parentItem(), &QQuickItem::scaleChanged, this, &Display::zoomChanged);
 }
+
+double Display::zoom() { return Stage::Current().Zoom(); }
 
 }  // namespace velomar

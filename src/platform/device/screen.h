@@ -36,13 +36,17 @@ class Display : public QObject {
   QML_ELEMENT
   QML_SINGLETON
   Q_PROPERTY(QSizeF size READ size NOTIFY sizeChanged)
+  // Window pixels to the canvas unit.
+  Q_PROPERTY(double zoom READ zoom NOTIFY zoomChanged)
 
  public:
   Display();
   static QSizeF size() { return Screen::Size(); }
+  static double zoom();
 
  signals:
   void sizeChanged();
+  void zoomChanged();
 };
 
 }  // namespace velomar

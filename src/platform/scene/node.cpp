@@ -4,6 +4,7 @@
 #include <QStyleHints>
 
 #include "platform/scene/component.h"
+#include "platform/ui/controls.h"
 
 namespace velomar {
 namespace {
@@ -166,6 +167,11 @@ void Node::mouseReleaseEvent(QMouseEvent* event) {
   if (!was_pressed || !IsTappable() || !isVisible() || !contains(event->position())) return;
   Trigger(PointerEvent::Up);
   click();
+}
+
+// A veil keeps the wheel from the list behind it, but a row must leave it to its own list.
+void Node::wheelEvent(QWheelEvent* event) {
+  event->setAccepted(solid_ && element_.GetAbove<ScrollView>() == nullptr);
 }
 
 // Both run a copy of the handler, which is free to replace the stored one.

@@ -95,6 +95,7 @@ class Node : public QQuickItem {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void mouseUngrabEvent() override { pressed_at_.reset(); }
 
  private:

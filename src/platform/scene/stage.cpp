@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyleHints>
 
 namespace velomar {
 namespace {
@@ -63,6 +64,17 @@ void Stage::FitScreen() {
   frame_->setPosition({std::floor((width() - units.width() * scale) / 2 + 0.5),
                        std::floor((height() - units.height() * scale) / 2 + 0.5)});
   screen_->Place();
+  SetDragThreshold(drag_threshold_);
+}
+
+void Stage::SetInputEnabled(bool enabled) {
+  input_enabled_ = enabled;
+  if (QQuickItem* pressed = mouseGrabberItem(); pressed && !enabled) pressed->ungrabMouse();
+}
+
+void Stage::SetDragThreshold(int units) {
+  drag_threshold_ = units;
+  QGuiApplication::styleHints()->setStartDragDistance(qRound(units * Zoom()));
 }
 
 bool Stage::event(QEvent* event) {
@@ -70,7 +82,8 @@ bool Stage::event(QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
-      if (!input_enabled_) return true;
+      // A press that began earlier must still end, or the pointer would stay down for good.
+      if (!input_enabled_ && event->type() != QEvent::MouseButtonRelease) return true;
       Note(*static_cast<QMouseEvent*>(event));
       break;
     case QEvent::KeyPress:

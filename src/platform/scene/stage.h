@@ -21,14 +21,18 @@ class Stage final : public QQuickWindow {
   Screen::Orientation orientation() const { return orientation_; }
   void Turn(Screen::Orientation orientation);
   void ShowOnDesktop();
-  double PixelsPerUnit() const { return frame_->scale() * effectiveDevicePixelRatio(); }
+  double Zoom() const { return frame_->scale(); }
+  double PixelsPerUnit() const { return Zoom() * effectiveDevicePixelRatio(); }
 
   // Publishes the input that arrived since the last frame, one pointer change a frame so that even
   // the quickest tap is seen going down and coming up.
   void LatchInput();
   const Input::Pointer& pointer() const { return pointer_; }
   bool back_pressed() const { return back_pressed_; }
-  void SetInputEnabled(bool enabled) { input_enabled_ = enabled; }
+  // Disabling also cancels the press under way.
+  void SetInputEnabled(bool enabled);
+  // In canvas units; it follows the window's size.
+  void SetDragThreshold(int units);
 
  protected:
   bool event(QEvent* event) override;
@@ -46,6 +50,7 @@ class Stage final : public QQuickWindow {
   Input::Pointer pointer_;
   std::deque<Input::Pointer> pointer_changes_;
   QPointF pointer_position_;
+  int drag_threshold_ = 30;
   bool back_waiting_ = false;
   bool back_pressed_ = false;
   bool input_enabled_ = true;

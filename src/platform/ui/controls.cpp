@@ -100,7 +100,8 @@ void Dropdown::open() {
   const QRectF button = Self().ScreenRect();
   Element& sheet = (*list_)["Sheet"];
   sheet.SetSize({button.width(), std::min(rows.Size().height(), kTallestList)});
-  sheet.SetPosition({button.left(), button.top()});
+  // Below the button, but never past the bottom of the screen.
+  sheet.SetPosition({button.left(), std::max(button.top(), sheet.Size().height())});
 }
 
 void Dropdown::Close() {

@@ -1,5 +1,7 @@
 #include "platform/ui/layouts.h"
 
+#include "platform/ui/controls.h"
+
 namespace velomar {
 
 void Stack::PlaceChild(Node& /*child*/) { Rearrange(); }
@@ -15,6 +17,9 @@ void Stack::Rearrange() {
   std::erase_if(children, [](const Node* child) { return !child->TakesRoom(); });
   const double length = children.empty() ? 0 : Arrange(children) + 2 * padding_;
   Resize(horizontal_ ? QSizeF(length, size().height()) : QSizeF(size().width(), length));
+  if (const Element* parent = element()->Parent()) {
+    if (auto* view = parent->Get<ScrollView>()) view->cullRows();
+  }
 }
 
 double Stack::Arrange(const std::vector<Node*>& children) {

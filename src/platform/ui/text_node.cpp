@@ -43,6 +43,13 @@ double TextNode::lineHeight() const { return 1 + (line_spacing_ - 1) * kSpacingS
 
 void TextNode::Show(const QString& text, const QString& markup) {
   if (text == text_ && markup == markup_) return;
+  // The view takes the text and its format one after the other. Emptying it in between keeps a
+  // plain text from being read as markup even for that moment.
+  if (markup.isEmpty() != markup_.isEmpty()) {
+    text_.clear();
+    markup_.clear();
+    emit textChanged();
+  }
   text_ = text;
   markup_ = markup;
   emit textChanged();

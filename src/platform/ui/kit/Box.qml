@@ -5,15 +5,13 @@ import Velomar.Platform
 Node {
     id: box
 
-    property alias radius: fill.radius
+    property alias radius: fill.cornerRadius
     property color outline
-    property real outlineWidth
+    property alias outlineWidth: fill.outlineWidth
 
-    Rectangle {
+    Plate {
         id: fill
-        anchors.fill: parent
         color: box.shade
         border.color: box.outline
-        border.width: box.outlineWidth
     }
 }

@@ -7,12 +7,10 @@ Box {
 
     radius: Theme.radius
 
-    Rectangle {
+    Plate {
         z: -1
         y: 8
-        width: card.width
-        height: card.height
-        radius: card.radius
+        cornerRadius: card.radius
         color: Theme.shadow
     }
 }

@@ -1,0 +1,203 @@
+#include "platform/ui/controls.h"
+
+#include <gmock/gmock.h>
+
+#include <QWheelEvent>
+
+#include "core/popups/windows.h"
+#include "platform/physics/body.h"
+#include "platform/scene/probe.h"
+#include "platform/scene/stage.h"
+#include "tests/support/sandbox.h"
+
+namespace velomar {
+namespace {
+
+using testing::ElementsAre;
+
+class Controls : public Sandbox {
+ protected:
+  std::vector<Element*> Fill(const QString& layout, int count) {
+    for (int i = 0; i < count; ++i) view_[layout].Instantiate("TestRow");
+    return view_[layout].Children();
+  }
+
+  void TurnWheel() {
+    const QPointF over_list(540, 300);
+    QWheelEvent event(over_list, over_list, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&Stage::Current(), &event);
+    Wait(1);
+  }
+
+  Element& view_ = Add("TestControls");
+  ScrollView& list_ = *view_["List"].Get<ScrollView>();
+};
+
+TEST_F(Controls, LayoutsFollowTheirChildrenAtOnce) {
+  const auto rows = Fill("Rows", 4);
+  rows[0]->SetHeight(300);
+  rows[1]->SetShown(false);
+  rows[2]->Destroy();
+  EXPECT_EQ(view_["Rows"].Size(), QSizeF(800, 500));
+  rows[3]->SendToBack();
+  EXPECT_EQ(rows[3]->ScreenRect().bottom(), view_["List"].ScreenRect().bottom());
+
+  const auto tiles = Fill("Tiles", 3);
+  EXPECT_EQ(view_["Tiles"].Size().height(), 450);
+  EXPECT_EQ(tiles[1]->ScreenRect().center() - tiles[2]->ScreenRect().center(), QPointF(450, 230));
+}
+
+TEST_F(Controls, AGrowingTextTakesTheHeightThatWasMeasured) {
+  Element& label = view_["Growing"];
+  for (const QString text : {"한글을 읽고 쓰는 법을 배워요.\nTiếng Việt 日本語", "Short"}) {
+    label.SetText(text);
+    EXPECT_NEAR(label.Size().height(), label.MeasureText(text).height, 4);
+  }
+  EXPECT_EQ(label.MeasureText("a\nb\nc").lines, 3);
+}
+
+TEST_F(Controls, AListGlidesUnderTheFingerWithoutTappingItsRows) {
+  const auto rows = Fill("Rows", 30);
+  std::vector<Element*> tapped;
+  for (Element* row : rows) row->SetOnClick(&Owner(), [&, row] { tapped.push_back(row); });
+  EXPECT_EQ(list_.NormalizedPosition().y(), 1);
+  EXPECT_FALSE(rows[10]->IsDrawn());
+
+  app_->Swipe({540, 600}, {540, 200});
+  const double released_at = list_.NormalizedPosition().y();
+  Wait(3);
+  EXPECT_LT(released_at, 1);
+  EXPECT_LT(list_.NormalizedPosition().y(), released_at);
+  EXPECT_FALSE(rows[0]->IsDrawn());
+
+  list_.Reveal(*rows[29]);
+  EXPECT_EQ(list_.NormalizedPosition().y(), 0);
+  app_->TapAt({540, 600});
+  list_.ScrollToTop();
+  app_->TapAt({540, 100});
+  app_->TapAt({540, 665});  // Row 3 lies here, but clipped away.
+  EXPECT_THAT(tapped, ElementsAre(rows[29], rows[0]));
+}
+
+TEST_F(Controls, ARestingFingerLeavesTheListWhereItIs) {
+  Fill("Rows", 30);
+  app_->Swipe({540, 600}, {540, 200}, /*fling=*/false);
+  const QPointF released_at = list_.NormalizedPosition();
+  Wait(2);
+  EXPECT_EQ(list_.NormalizedPosition(), released_at);
+}
+
+TEST_F(Controls, AListThatShrinksOrIsReorderedStillShowsItsRows) {
+  const auto rows = Fill("Rows", 10);
+  rows[9]->SendToBack();
+  Frames();
+  EXPECT_TRUE(rows[9]->IsDrawn());
+
+  list_.SetNormalizedPosition({0, 0});
+  view_["Rows"].DestroyChildren();
+  EXPECT_FALSE(Probe::VisibleRect(*Fill("Rows", 1).front()).isEmpty());
+}
+
+TEST_F(Controls, AStripScrollsSideways) {
+  const auto pages = Fill("Pages", 4);
+  app_->Swipe({900, 770}, {200, 770});
+  Wait(3);
+  EXPECT_EQ(view_["Strip"].Get<ScrollView>()->NormalizedPosition().x(), 1);
+  EXPECT_EQ(Probe::VisibleRect(*pages[3]).size(), QSizeF(400, 200));
+}
+
+TEST_F(Controls, TheWheelScrollsAListUnlessAWindowCoversIt) {
+  Fill("Rows", 30);
+  ShowMessage({"Title", "Message"});
+  TurnWheel();
+  EXPECT_EQ(list_.NormalizedPosition().y(), 1);
+  Tap("btnClose");
+  TurnWheel();
+  EXPECT_LT(list_.NormalizedPosition().y(), 1);
+}
+
+TEST_F(Controls, OnlyAMultilineFieldTakesLineBreaksAndADisabledOneNothing) {
+  for (const auto& [name, kept] : {std::pair{"Line", "한<b>글ế"}, {"Lines", "한\n<b>글\nế"}}) {
+    const auto& field = *view_[name].Get<InputField>();
+    EXPECT_EQ(app_->Type(name, "earlier"), "");
+    EXPECT_EQ(app_->Type(name, "한\n<b>글\nế"), "");
+    EXPECT_EQ(field.Text(), kept);
+    view_[name].SetInteractable(false);
+    EXPECT_NE(app_->Type(name, "more"), "");
+  }
+}
+
+TEST_F(Controls, AToggleFiresOnRealChangesOnly) {
+  auto& toggle = *view_["Switch"].Get<Toggle>();
+  std::vector<bool> fired;
+  QObject::connect(&toggle, &Toggle::valueChanged, [&](bool on) { fired.push_back(on); });
+  Tap("Switch");
+  toggle.SetOn(true);
+  toggle.SetOn(false);
+  EXPECT_THAT(fired, ElementsAre(true, false));
+}
+
+TEST_F(Controls, ADropdownStaysOnScreenAndGoesWithItsView) {
+  auto& dropdown = *view_["Picker"].Get<Dropdown>();
+  dropdown.SetOptions({"One", "Two", "Three"});
+  Tap("Picker");
+  Tap("Option2");
+  EXPECT_EQ(dropdown.Value(), 2);
+  EXPECT_EQ(view_["Picker"].Text(), "Three");
+
+  Tap("Picker");
+  app_->Back();
+  EXPECT_EQ(app_->Find("PickerList"), nullptr);
+  Tap("Picker");
+  view_.Destroy();
+  Frames();
+  EXPECT_EQ(app_->Find("PickerList"), nullptr);
+}
+
+TEST_F(Controls, OnlyTheAddressInATextIsALink) {
+  Element& words = (*Fill("Rows", 9).front())["Words"];
+  QStringList opened;
+  const auto open = [&](const QString& address) { opened << address; };
+  const QPointF first_letters(380, 160);
+  // The picture would be warned about if it were ever taken for markup.
+  for (const QString text : {"<img src='none.png'>", "<a href='0'>trap</a>", "http://a.b/?c&d e"}) {
+    words.SetText(text);
+    words.SetLinkedText(text, open);
+    words.SetFontSize(30);
+    app_->TapAt(first_letters);
+  }
+  EXPECT_THAT(opened, ElementsAre("http://a.b/?c&d"));
+}
+
+TEST_F(Controls, AnOverrideSpriteCanBeCleared) {
+  Element& picker = view_["Picker"];
+  picker.SetSprite("Character/crown");
+  EXPECT_EQ(picker.Sprite(), "Character/crown");
+  picker.SetSprite("../sprites/Character/crown");
+  EXPECT_EQ(picker.Sprite(), "Icon/chevron_down");
+}
+
+using Physics = Sandbox;
+
+TEST_F(Physics, ABodyFallsWhenLetGoAndRestsOnTheFloor) {
+  Element& view = Add("TestBodies");
+  Element& ball = view["Ball"];
+  auto& body = *ball.Get<Body>();
+  QStringList met;
+  QObject::connect(&body, &Body::collided, [&](Element* other) { met << other->Name(); });
+  Wait(1);
+  EXPECT_TRUE(body.Overlaps({580, 960}));
+  EXPECT_FALSE(body.Overlaps({585, 1005}));
+
+  body.SetKinematic(false);
+  Wait(3);
+  EXPECT_NEAR(ball.Position().y(), -400, 4);
+  EXPECT_THAT(met, ElementsAre("Floor"));
+
+  view["Floor"].Destroy();
+  Wait(1);
+  EXPECT_LT(ball.Position().y(), -1000);
+}
+
+}  // namespace
+}  // namespace velomar

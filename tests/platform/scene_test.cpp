@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "platform/device/input.h"
+#include "platform/scene/probe.h"
+#include "tests/support/sandbox.h"
+
+namespace velomar {
+namespace {
+
+using testing::ElementsAre;
+using Life = Sandbox;
+using Taps = Sandbox;
+
+struct Witness : Component {
+  void Start() override { *log << Self().Name() + " starts"; }
+  void OnDestroy() override { *log << Self().Name() + " ends"; }
+  QStringList* log = nullptr;
+};
+
+Routine Note(QStringList* log, QString name, double seconds) {
+  *log << name + " runs";
+  co_await Seconds(seconds);
+  *log << name + " resumes";
+}
+
+Routine Hold(std::shared_ptr<int> /*resource*/) {
+  co_await Until([] { return false; });
+}
+
+Routine DestroyOwner(Element* owner, std::shared_ptr<int> steps) {
+  co_await NextFrame();
+  owner->Destroy();
+  ++*steps;
+  co_await NextFrame();
+  ++*steps;
+}
+
+Routine Nested(Routine inner) { co_await inner; }
+
+TEST_F(Life, ACopyStartsOnceFilledAndEndsWithTheFrame) {
+  QStringList log;
+  const QPointer<Element> row = &Root().Instantiate("Prefab/TestRow");
+  row->Ensure<Witness>().log = &log;
+  row->SetName("Filled");
+  Frames();
+
+  row->Destroy();
+  EXPECT_EQ(Scene::Find("Filled"), nullptr);
+  EXPECT_THAT(log, ElementsAre("Filled starts"));
+  Frames();
+  EXPECT_THAT(log, ElementsAre("Filled starts", "Filled ends"));
+  EXPECT_TRUE(row.isNull());
+}
+
+TEST_F(Life, ASceneLoadWaitsForTheFrameAndSparesWhatIsKept) {
+  const QPointer<Element> lost = &Add("TestRow");
+  const QPointer<Element> kept = &Add("TestRow");
+  Scene::KeepAcrossLoads(*kept);
+  Scene::Load("9_ERROR");
+  EXPECT_EQ(Scene::ActiveName(), "sandbox");
+  Frames();
+  EXPECT_EQ(Scene::ActiveName(), "9_error");
+  EXPECT_TRUE(lost.isNull());
+  EXPECT_EQ(Scene::Find("Row"), kept);
+}
+
+TEST_F(Life, RoutinesRunAtOnceAndResumeInStartingOrder) {
+  QStringList log;
+  Owner().Run(Nested(Note(&log, "first", 0.3)));
+  Owner().Run(Note(&log, "second", 0.29));
+  Owner().Run(Note(&log, "stopped", 0.1)).Stop();
+  Frames(17);
+  EXPECT_THAT(log, ElementsAre("first runs", "second runs", "stopped runs"));
+  Frames();
+  EXPECT_THAT(log.sliced(3), ElementsAre("first resumes", "second resumes"));
+}
+
+TEST_F(Life, NothingOutlivesItsOwner) {
+  Element& row = Add("TestRow");
+  auto& owner = row.Ensure<Component>();
+  const auto steps = std::make_shared<int>(0);
+  owner.Run(Nested(Hold(steps)));
+  owner.Run(Nested(DestroyOwner(&row, steps)));
+  const auto completion = owner.Guard([] { FAIL(); });
+  Add("TestRow").SetOnClick(&owner, [] { FAIL(); });
+  Frames(3);
+
+  completion();
+  Tap("Row");
+  EXPECT_EQ(*steps, 1);
+  EXPECT_EQ(steps.use_count(), 1);
+}
+
+TEST_F(Taps, TheFrontSiblingTakesThemUnlessHiddenOrParked) {
+  QString taken;
+  Element& back = Add("TestRow");
+  Element& front = Add("TestRow");
+  back.SetOnClick(&Owner(), [&] { taken += 'b'; });
+  front.SetOnClick(&Owner(), [&] { taken += 'f'; });
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] { front.SetShown(false); },
+      [&] { front.SetShown(true); },
+      [&] { front.Park(); },
+      [&] { front.Open(); },
+      [&] { back.BringToFront(); },
+  };
+  for (const auto& change : changes) {
+    change();
+    app_->TapAt({540, 960});
+  }
+  EXPECT_EQ(taken, "fbfbfb");
+}
+
+TEST_F(Taps, AHandlerMayReplaceItselfAndEachLockHoldsOnItsOwn) {
+  QString log;
+  Element& row = Add("TestRow");
+  row.SetOnClick(&Owner(), [&, word = QString("first ")] {
+    row.SetOnClick(&Owner(), [&] { log += "second"; });
+    log += word;
+  });
+  Tap("Row");
+  row.SetLocked(TapLock::Pulse, true);
+  row.SetLocked(TapLock::Voice, true);
+  row.SetLocked(TapLock::Pulse, false);
+  Tap("Row");
+  row.SetLocked(TapLock::Voice, false);
+  Tap("Row");
+  EXPECT_EQ(log, "first second");
+}
+
+TEST_F(Taps, ADragOrDisabledInputCancelsThePress) {
+  Add("TestRow").SetOnClick(&Owner(), [] { FAIL(); });
+  app_->Swipe({480, 960}, {600, 960});
+
+  Probe::Send(Probe::Touch::Press, {540, 960});
+  Input::SetEnabled(false);
+  Probe::Send(Probe::Touch::Release, {540, 960});
+  Frames(3);
+  EXPECT_EQ(Input::PrimaryPointer().phase, Input::Phase::None);
+}
+
+TEST_F(Taps, TheRawPointerShowsEvenTheQuickestTap) {
+  Probe::Send(Probe::Touch::Press, {100, 20});
+  Probe::Send(Probe::Touch::Release, {100, 20});
+  for (const auto phase : {Input::Phase::Pressed, Input::Phase::Released, Input::Phase::None}) {
+    Frames();
+    EXPECT_EQ(Input::PrimaryPointer().phase, phase);
+    EXPECT_EQ(Input::PrimaryPointer().position, QPointF(100, 1900));
+  }
+}
+
+}  // namespace
+}  // namespace velomar

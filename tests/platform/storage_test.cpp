@@ -1,0 +1,73 @@
+#include <QDir>
+
+#include "platform/storage/crypto.h"
+#include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/record.h"
+#include "platform/storage/xml.h"
+#include "tests/support/sandbox.h"
+
+namespace velomar {
+namespace {
+
+using Storage = Sandbox;
+
+TEST(Records, KeepTheirOrderAndReadWhatIsMistypedAsEmpty) {
+  const QString text = R"({"z":"7","a":12345678901,"list":[1,{"n":2.9}],"none":null})";
+  const Record record = Record::Parse(text);
+  EXPECT_EQ(record.ToString(), text);
+  EXPECT_EQ(record.Number("z"), 0);
+  EXPECT_EQ(record.Number("a"), 0);
+  EXPECT_EQ(record.Id("a"), "12345678901");
+  EXPECT_EQ(record.Text("none"), "");
+  EXPECT_EQ(record.List("list").at(0).Number("n"), 0);
+  EXPECT_EQ(record.List("list").at(1).Number("n"), 2);
+  EXPECT_TRUE(record.Object("list").List("n").empty());
+
+  const QString deep = R"({"a":)" + QString(100'000, '[') + QString(100'000, ']') + '}';
+  for (const QString& bad : {QString(), QString("[1]"), QString(R"({"a":)"), deep}) {
+    EXPECT_FALSE(Record::Parse(bad).IsObject());
+  }
+}
+
+TEST(Cipher, DerivesThePublishedTestVector) {
+  EXPECT_EQ(Crypto::Pbkdf2Sha1("password", "salt", 2, 20).toHex(),
+            "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");
+}
+
+TEST_F(Storage, XmlReadsNoExternalEntity) {
+  const QString secret = folder_.filePath("secret");
+  Files::Write(secret, "secret");
+  const auto entries = Xml::ElementsNamed(
+      "<!DOCTYPE a [<!ENTITY e SYSTEM 'file://" + secret.toUtf8() + "'>]><a>[&e;]</a>", "a");
+  EXPECT_TRUE(!entries || entries->at(0).text == "[]");
+}
+
+TEST_F(Storage, PreferencesAreOwnerOnlyAndSavedWhole) {
+  const QString path = folder_.filePath("preferences.json");
+  Prefs::Set("key", "한글");
+  Frames();
+  const auto saved = Files::Read(path);
+  EXPECT_FALSE(QFile::permissions(path).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+  {
+    const Prefs::Transaction as_one;
+    Prefs::DeleteAll();
+    Prefs::Save();
+    EXPECT_EQ(Files::Read(path), saved);
+    Prefs::Set("key", "かな");
+  }
+  Restart();
+  EXPECT_EQ(Prefs::Get("key"), "かな");
+}
+
+TEST_F(Storage, AnUnreadableStoreIsSetAside) {
+  app_.reset();
+  Files::Write(folder_.filePath("preferences.json"), "{broken");
+  Restart();
+  const QStringList aside = QDir(folder_.path()).entryList({"*.unreadable-*"});
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(Files::Read(folder_.filePath(aside[0])), "{broken");
+}
+
+}  // namespace
+}  // namespace velomar
