@@ -19,6 +19,9 @@ for classes in "$work"/*.json; do
   /usr/lib/qt6/libexec/qmltyperegistrar --import-name "Velomar.${module^}" --major-version 1 \
     --minor-version 0 --foreign-types "${known%,}" -o /dev/null "$classes" \
     --generate-qmltypes "$work/qml/Velomar/${module^}/velomar_$module.qmltypes"
+  # The bases of a module's classes lie in these two.
+  [[ $module == platform ]] || printf 'depends Velomar.%s\n' Platform Core |
+    grep -v "${module^}" >>"$work/qml/Velomar/${module^}/qmldir"
 done
 
 cd "$work/qml"

@@ -8,7 +8,6 @@ Panel {
 
     name: "LoadingView"
     ground: Qt.alpha(Theme.ground, 0.92)
-    opacity: 0
 
     ButtonEffect {}
     TextBlinkEffect {}

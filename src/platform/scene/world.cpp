@@ -136,8 +136,12 @@ void World::StartWoken() {
 
 void World::Destroy(Element& element) {
   std::ranges::copy(ComponentsBelow(element), std::back_inserter(ending_));
-  for (Element* part : element.Subtree()) part->destroyed_ = true;
+  const std::vector<Element*> parts = element.Subtree();
+  for (Element* part : parts) part->destroyed_ = true;
   destroyed_.emplace_back(&element);
+  // Each part is hidden on its own, or it would tell its view that it is visible again as its
+  // hidden parent is freed.
+  for (const Element* part : parts) part->node().setVisible(false);
 }
 
 void World::FreeDestroyed() {

@@ -12,7 +12,7 @@ Node {
     property bool horizontal: false
     readonly property alias control: control
 
-    Component.onCompleted: content.parent = flickable.contentItem
+    Component.onCompleted: if (content) content.parent = flickable.contentItem
 
     data: [
         ScrollView {

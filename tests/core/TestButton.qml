@@ -1,0 +1,6 @@
+import QtQuick
+import Velomar.Platform
+
+IconButton {
+    name: "Speak"; icon: "check"
+}

@@ -1,0 +1,103 @@
+#include "core/cache/server_data_collection.h"
+#include "core/cache/status_replies.h"
+#include "core/media/media_cache.h"
+#include "core/prefs/operation_history.h"
+#include "core/prefs/preferences.h"
+#include "core/settings/app_const.h"
+#include "core/text/language_text.h"
+#include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
+#include "tests/support/journey.h"
+#include "tests/support/sandbox.h"
+
+namespace velomar {
+namespace {
+
+using namespace CommonUtility;
+using Data = Sandbox;
+
+TEST_F(Data, TheRoadStampsItsAddressAndRestartsAfterAnIdlePause) {
+  QStringList replies;
+  const auto post = [&] {
+    Owner().Run(ServerAPIComm::Post("http://127.0.0.1:1/path?a=b", "{}", [&](const Reply& reply) {
+      replies << QString::number(reply.status()) + ' ' + reply.text();
+    }));
+    Frames();
+  };
+  AppConst->SERVER_LAST_GETTIME.Stamp();
+  app_->MoveClock(120);
+  post();
+  EXPECT_EQ(replies, QStringList{"500 A network error has occurred."});
+  EXPECT_THAT(app_->http().sent[0].url.toStdString(), testing::ContainsRegex("a=b&t=[0-9]{14}$"));
+  EXPECT_EQ(Scene::ActiveName(), "sandbox");
+
+  app_->MoveClock(121);
+  post();
+  EXPECT_EQ(app_->http().BodiesSentTo("/path").size(), 2);
+  EXPECT_EQ(Scene::ActiveName(), "1_lobby");
+}
+
+TEST_F(Data, AListIsFreshForAnHourOrUntilItsLevelOrAccountChanges) {
+  for (const char* level : {"3", "4"}) SetStageDateTimeFromServer(level);
+  app_->MoveClock(60);
+  SetStageClearServerTimeClear("3");
+  EXPECT_TRUE(IsNeedStageDataFromServer("3"));
+  EXPECT_FALSE(IsNeedStageDataFromServer("4"));
+  Frames();
+  EXPECT_TRUE(IsNeedStageDataFromServer("4"));
+
+  SetSlideDateTimeFromServer("1");
+  AppConst->SERVER_LAST_GETTIME_YOPJON_LOG.Stamp();
+  UserMigrationDataClear("key", "2");
+  EXPECT_TRUE(IsNeedSlideDataFromServer("1"));
+  EXPECT_TRUE(AppConst->SERVER_LAST_GETTIME_YOPJON_LOG.IsOlderThan(60));
+  EXPECT_EQ(Prefs::Keys().size(), 2);
+}
+
+TEST_F(Data, TheUserStatusKeepsAllDigitsAndDecidesTheTicket) {
+  AppConst->TOTAL_STATGE_COUNT = 100;
+  const std::tuple<int, int, const char*> cases[] = {
+      {40, 4, "N"}, {40, 3, "Y"}, {40, 0, "Y"}, {100, 4, "Y"}};
+  for (const auto& [cleared, day_rank, ticket] : cases) {
+    SetUserStatusInfo({{"total_amount", 123456789.0},
+                       {"CompleteStageCount", cleared},
+                       {"UserStudyPointRanking_D", day_rank},
+                       {"UserStudyPointRanking_W", 12},
+                       {"UserStudyPointRanking_M", 9}});
+    EXPECT_EQ(GetQuestionFreeTicket(), ticket);
+  }
+  EXPECT_EQ(GetUserTotalCoin(), "123456789");
+  EXPECT_EQ(AppConst->BADGE_TEXT, LanguageText::GetDisplayText("083"));
+}
+
+TEST_F(Data, SecretsAreNeverStoredInTheClear) {
+  Prefs::Set("user_key", "plain-key");
+  EXPECT_EQ(GetUserGameKey(), "plain-key");
+  SetPassCode("plain-code");
+  Restart();
+  EXPECT_EQ(GetUserGameKey(), "plain-key");
+  EXPECT_EQ(GetPassCode(), "plain-code");
+  EXPECT_FALSE(Files::Read(folder_.filePath("preferences.json"))->contains("plain-"));
+}
+
+TEST_F(Data, TheHistoryHoldsWholeIdsOnce) {
+  using namespace ClientOperationHistory;
+  for (const char* id : {"17", "17", "", "7"}) OperationAdd(kPostLikes, id);
+  EXPECT_EQ(Prefs::Get(kPostLikes), "|17|7");
+  EXPECT_FALSE(IsOperation(kPostLikes, "1"));
+}
+
+TEST_F(Data, ACachedLanguageFileSurvivesAFailedDownloadAndABrokenOneGivesWay) {
+  const std::pair<QByteArray, const char*> cases[] = {
+      {"\xEF\xBB\xBF<a><b><data id='Common_OK'>Su<i>re</i></data></b></a>", "Sure"},
+      {"<a><data id='Common_OK'>Cut</data>", "OK"}};
+  for (const auto& [file, text] : cases) {
+    Files::Write(MediaCache::PathOf(AppConst->GetLanguageFileName()), file);
+    Restart("http://127.0.0.1:1");
+    Restart();
+    EXPECT_EQ(LanguageText::GetDisplayText("Common_OK"), text);
+  }
+}
+
+}  // namespace
+}  // namespace velomar
