@@ -53,14 +53,11 @@ using Resources = Sandbox;
 
 // A literal that is followed by "+" is only the beginning of a name.
 TEST_F(Resources, EverySpriteSoundAndTemplateInUseExists) {
-  QStringList folders = QDir(":/sprites").entryList(QDir::Dirs);
-  folders.removeAll("Sound");  // Sounds go by that folder's name, too.
-  const QString kinds = folders.join('|');
-  ExpectAllExist("\"((?:" + kinds + R"re()/[\w/]*\w)"(?!\s*\+))re", HasSprite);
+  const QString kinds = QDir(":/sprites").entryList(QDir::Dirs).join('|') + "|Sound";
+  ExpectAllExist("\"((?:" + kinds + R"re()/[\w/]*\w)"(?!\s*\+))re",
+                 [](const QString& name) { return HasSprite(name) || LoadBuiltInClip(name); });
   ExpectAllExist(R"re(\bicon: "(\w+)"(?! \+))re",
                  [](const QString& icon) { return HasSprite("Icon/" + icon); });
-  ExpectAllExist(R"re("(Sound/\w+)"(?!\s*\+))re",
-                 [](const QString& name) { return LoadBuiltInClip(name) != nullptr; });
   ExpectAllExist(R"re("Prefab/(?:\w+/)*(\w+)"(?!\s*\+))re", [](const QString& name) {
     return !FilesBelow(":/qml", {name + ".qml"}).isEmpty();
   });

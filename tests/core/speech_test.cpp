@@ -9,9 +9,9 @@
 namespace velomar {
 namespace {
 
-class Speech : public Sandbox {
+class SpeechClients : public Sandbox {
  protected:
-  Speech() {
+  SpeechClients() {
     const QByteArray address = server_.Address().toUtf8();
     Files::Write(folder_.filePath("settings.ini"),
                  "[all]\nspeech_to_text_key=cloud-key\nspeech_to_text_service=" + address +
@@ -37,7 +37,7 @@ class Speech : public Sandbox {
   Loopback<> server_;
 };
 
-TEST_F(Speech, RecognitionAnswersWithTheTextAlone) {
+TEST_F(SpeechClients, RecognitionAnswersWithTheTextAlone) {
   const std::tuple<int, const char*, const char*> cases[] = {
       {200, R"({"_text":"xyz","text":"abc"})", "200abc"},
       {200, R"({"_text":"xyz"})", "200xyz"},
@@ -52,7 +52,7 @@ TEST_F(Speech, RecognitionAnswersWithTheTextAlone) {
   EXPECT_EQ(Sent().url, server_.Address("/speech?v=20200513"));
 }
 
-TEST_F(Speech, CloudRecognitionSendsTheRecordingAndPassesErrorsOn) {
+TEST_F(SpeechClients, CloudRecognitionSendsTheRecordingAndPassesErrorsOn) {
   status_ = 403;
   Finish(GoogleSpeechTextAPI::SpeechText(recording_, "안녕", Keep()));
   EXPECT_EQ(heard_, "403{}");
@@ -60,7 +60,7 @@ TEST_F(Speech, CloudRecognitionSendsTheRecordingAndPassesErrorsOn) {
   EXPECT_EQ(Record::Parse(Sent().body).Object("audio").Text("content"), "d2F2");
 }
 
-TEST_F(Speech, SynthesisWithoutAudioIsAFailure) {
+TEST_F(SpeechClients, SynthesisWithoutAudioIsAFailure) {
   const QString file = folder_.filePath("audio/a.mp3");
   Finish(GoogleTextSpeechAPI::TextSpeech("안녕", file, "1", Keep()));
   EXPECT_EQ(heard_, "500{}");
@@ -70,7 +70,7 @@ TEST_F(Speech, SynthesisWithoutAudioIsAFailure) {
   EXPECT_EQ(Files::Read(file), "mp3");
 }
 
-TEST_F(Speech, TheKeyGoesOnlyToTheSpeechService) {
+TEST_F(SpeechClients, TheKeyGoesOnlyToTheSpeechService) {
   HwrWebHandler handler;
   handler.SetMethodPost(recording_, "audio/wav");
   for (const auto& [address, has_key] :
@@ -84,7 +84,7 @@ TEST_F(Speech, TheKeyGoesOnlyToTheSpeechService) {
   EXPECT_FALSE(WholeLog().contains("speech-key"));
 }
 
-TEST_F(Speech, RecordingsAreClampedAndTrimmed) {
+TEST_F(SpeechClients, RecordingsAreClampedAndTrimmed) {
   ASSERT_TRUE(VoiceWavUtlity::Save("loud", {.frequency = 16000, .samples = {2, -2}}));
   EXPECT_EQ(Files::Read(folder_.filePath("loud.wav"))->sliced(44).toHex(), "ff7f0180");
   EXPECT_THAT(VoiceWavUtlity::TrimSilence({0, 0, 0, 1, 1, 0, 0, 0}, 0.5, 20)->samples,
