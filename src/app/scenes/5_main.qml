@@ -1,6 +1,9 @@
 import QtQuick
-import Velomar.Platform
 import Velomar.Core
+import Velomar.Study
 
 LearnerScene {
+    MainScreen {}
+    StageCheerup {}
+    AccountLinkWindow {}
 }

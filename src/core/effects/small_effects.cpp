@@ -2,6 +2,7 @@
 
 #include "platform/device/clock.h"
 #include "platform/device/device.h"
+#include "platform/device/screen.h"
 #include "platform/physics/body.h"
 
 namespace velomar {
@@ -13,6 +14,11 @@ bool Every(double period, double& elapsed) {
   if (elapsed <= period) return false;
   elapsed = 0;
   return true;
+}
+
+// Endless motion rests while it is out of sight, so that a still screen draws no frames.
+bool IsOnScreen(const Element& element) {
+  return element.IsDrawn() && element.ScreenRect().intersects(QRectF({}, Screen::Size()));
 }
 
 }  // namespace
@@ -63,6 +69,7 @@ void Glide::Update() {
 }
 
 void star_move_effect::Update() {
+  if (!IsOnScreen(Self())) return;
   constexpr double kTimeStep = 0.07;
   constexpr QPointF kStep(0.2, 0.8);
   const double frame = Time::Delta();
@@ -77,6 +84,7 @@ void FishMoveEffect::Start() {
 }
 
 void FishMoveEffect::Update() {
+  if (!IsOnScreen(Self())) return;
   constexpr double kSpeed = 20;
   constexpr double kReach = 500;
   const double fish1_x = Self().Position().x() + (IsDirectionX ? kSpeed : -kSpeed) * Time::Delta();

@@ -1,0 +1,23 @@
+import QtQuick
+import Velomar.Platform
+import Velomar.Core
+import Velomar.Lesson
+import Velomar.Quiz
+import Velomar.Study
+
+LearnerScene {
+    Node { name: "InterstitialControl"; InterstitialControl { id: nextStep } }
+    LevelTopView {}
+    StageDetailView {}
+    SlideTopView { onNextStepTapped: button => nextStep.StepIntermediateShow(button) }
+    QuizToast { name: "QuizSuccessView"; success: true }
+    QuizToast { name: "QuizFailView" }
+    QuizResultView {}
+    MidLessonCheerup {}
+    StageCheerup {}
+    StageCompleteView {}
+    StageCoinResultView {}
+    MessageWindow { name: "WindowStageRockHelp"; picture: "Mascot/study"; titleId: "LockedStage_Title"; messageId: "LockedStage_Message" }
+    ConfirmWindow { name: "WindowBuyStagePopUp"; picture: "Item/item_key" }
+    NotEnoughCoinsWindow {}
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Velomar.Platform
+import Velomar.Core
+import Velomar.Study
+
+// A place's picture across the top of the screen, under a back button and above a white plate.
+// Children are placed on the plate.
+Node {
+    id: header
+
+    property alias pictureName: picture.name
+    default property alias plate: plate.data
+    signal back(Element button)
+
+    pin: Node.Top; size: Qt.size(1080, 540)
+    data: [
+        Picture {
+            id: picture
+            sprite: "Place/seoul"; covers: true
+            pin: Node.Bottom; at: Qt.point(0, 80); size: Qt.size(1150, 460 + (Display.size.height - 1920) / 2)
+        },
+        IconButton {
+            name: "btnBack"; icon: "back"; textId: "Common_Back"
+            pin: Node.TopLeft; at: Qt.point(Theme.gap, -Theme.gap)
+            color: Theme.surface; ink: Theme.ink
+            onTapped: header.back(element)
+        },
+        Card { id: plate; pin: Node.Bottom; size: Qt.size(Theme.contentWidth, 168) }
+    ]
+}
