@@ -183,6 +183,91 @@ TEST_P(MainRoad, PracticeForgivesAndTheTestClearsTheStageForItsBonus) {
   EXPECT_EQ(GetUserTotalCoin().toInt(), coins_before + kFirstStageBonus);
 }
 
+TEST_P(MainRoad, ALongQuizCheersHalfwayAndTheNextStepComesAfterAnAd) {
+  EnterAsRegular(GetParam(), 1);
+  Tap("LevelInfoItem1/LevelImage");
+  Tap("Stage_ChildInstance5");
+  OpenStep(0);
+  for (int page = 0; page < 20 && !Sees("StepCompleteView/btnNextStage"); ++page) {
+    Tap(PagePath() + "/RightButton");
+    Wait(1);
+  }
+  // The first stage shows no advertisement; this one does, and then the next step's card.
+  Tap("StepCompleteView/btnNextStage");
+  WaitFor("TestAd/btnAdClose");
+  Tap("TestAd/btnAdClose");
+  Wait(2);
+  EXPECT_TRUE(Sees("Step1/btnStart"));
+
+  Staff({"finish-steps", "newest", "5", "2"});
+  EnterAsRegular(GetParam(), 0);
+  Tap("LevelInfoItem1/LevelImage");
+  Tap("Stage_ChildInstance5");
+  OpenStep(2);
+  bool cheered = false;
+  for (int page = 0; page < 12 && SeesOnPage("SelectBox1"); ++page) {
+    Tap(PagePath() + "/SelectBox" + RightBox());
+    for (int tick = 0; tick < 20 && !cheered; ++tick) {
+      cheered = Sees("WindowInterCheerup/Message");
+      Wait(0.2);
+    }
+    if (cheered && page < 12) Shot("cheerup");
+    Wait(3);
+  }
+  EXPECT_TRUE(cheered);
+  EXPECT_FALSE(Sees("WindowInterCheerup"));
+}
+
+TEST_P(MainRoad, AClearedTestIsReviewedWithToastsAndReportsNothingWrong) {
+  EnterAsRegular(GetParam(), 1);
+  Tap("LevelInfoItem1/LevelImage");
+  Tap(kFirstStage);
+  OpenStep(kStepsBeforePractice + 1);
+  // Review judges at once, as practice does, and sends nothing.
+  Tap(PagePath() + "/SelectBox" + WrongBox());
+  EXPECT_TRUE(Sees("QuizFailView"));
+  Wait(3);
+  Tap(PagePath() + "/SelectBox" + RightBox());
+  EXPECT_TRUE(Sees("QuizSuccessView"));
+  Wait(3);
+  EXPECT_THAT(http().BodiesSentTo("/quiz/complete/fail"), testing::IsEmpty());
+}
+
+TEST_P(MainRoad, AStageIsBoughtWithCoinsOnlyWhenThereAreEnough) {
+  constexpr int kHangulStages = 7;
+  constexpr int kCafePrice = 20;
+  const QString card = "Stage_ChildInstance16";
+  EnterAsRegular(GetParam(), kHangulStages);
+  const int coins = GetUserTotalCoin().toInt();
+  ASSERT_GE(coins, kCafePrice);
+  Tap("LevelInfoItem2/LevelImage");
+
+  // The server's word decides: too few coins leads towards the shop, and nothing is bought.
+  http().Answer("/user/buy/gameitem", JsonReply(R"({"result":"-2"})"));
+  Tap(card);
+  Tap("WindowBuyStagePopUp/btnOK");
+  EXPECT_TRUE(Sees("WindowCoinRemainErrorPopUp"));
+  Tap("WindowCoinRemainErrorPopUp/btnClose");
+  http().Restore();
+
+  Tap(card);
+  Shot("buy-stage");
+  Tap("WindowBuyStagePopUp/btnOK");
+  DismissMessage("M007");
+  Wait(2);
+  EXPECT_EQ(GetUserTotalCoin().toInt(), coins - kCafePrice);
+  EXPECT_FALSE(Sees(card + "/CoinBlock"));
+  Tap(card);
+  EXPECT_TRUE(Sees("Step0/btnStart"));
+
+  // Bought once: after a restart it is open and costs nothing more.
+  EnterAsRegular(GetParam(), 0);
+  Tap("LevelInfoItem2/LevelImage");
+  Tap(card);
+  EXPECT_TRUE(Sees("Step0/btnStart"));
+  EXPECT_EQ(GetUserTotalCoin().toInt(), coins - kCafePrice);
+}
+
 INSTANTIATE_TEST_SUITE_P(, MainRoad, testing::ValuesIn(EveryEdition()), EditionName);
 
 }  // namespace
