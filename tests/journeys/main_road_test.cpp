@@ -209,9 +209,9 @@ TEST_P(MainRoad, ALongQuizCheersHalfwayAndTheNextStepComesAfterAnAd) {
     Tap(PagePath() + "/SelectBox" + RightBox());
     for (int tick = 0; tick < 20 && !cheered; ++tick) {
       cheered = Sees("WindowInterCheerup/Message");
+      if (cheered) Shot("cheerup");
       Wait(0.2);
     }
-    if (cheered && page < 12) Shot("cheerup");
     Wait(3);
   }
   EXPECT_TRUE(cheered);
