@@ -112,6 +112,8 @@ void RandomWalk::Relaunch() {
   loading_since_ = -1;
   actions_without_a_way_on_ = 0;
   Launch(phone_);
+  ++launches_;
+  Launched();
 }
 
 std::vector<std::pair<QString, Element*>> RandomWalk::TappableElements() const {

@@ -21,6 +21,8 @@ class RandomWalk : public Journey {
   void Do(const QString& line);
   // Starts the app again on the same device, as the learner does after it quit.
   void Relaunch();
+  // Called after the app started again.
+  virtual void Launched() {}
 
   // Empty when the app is well after the last action; else what is wrong. `stuck_seconds` is
   // how long a loading view may stand with no request in flight.
@@ -43,6 +45,8 @@ class RandomWalk : public Journey {
 
   std::mt19937_64 random_;
   Phone phone_;
+  // How often Relaunch started the app.
+  int launches_ = 0;
 
  private:
   double Uniform(double from, double to);
