@@ -8,13 +8,13 @@ SlideFrame {
     component Tip: TutorialTip {}
 
     SlideTemplate9Play {}
-    Caption { name: "GuideText"; at: Qt.point(0, 640); size: Qt.size(900, 80); fontSize: Theme.bodyText; color: Theme.softInk }
-    VoiceButton { name: "btnVoice1"; at: Qt.point(-420, 540) }
-    Tag { name: "NumberText"; text: "1"; at: Qt.point(-330, 610); size: Qt.size(64, 64); color: Theme.reward }
-    Picture { name: "CompleteImage"; sprite: "Character/voice_success"; at: Qt.point(420, 540); size: Qt.size(110, 110) }
-    Picture { name: "SkipImage"; sprite: "Icon/skip_next"; at: Qt.point(420, 540); size: Qt.size(96, 96); color: Theme.softInk }
-    PhraseCard { at: Qt.point(0, 200); size: Qt.size(Theme.contentWidth, 480) }
-    SlideText { name: "SlideDesc1"; at: Qt.point(0, -120); size: Qt.size(900, 120) }
+    Label { name: "GuideText"; at: Qt.point(0, 640); size: Qt.size(900, 80); fontSize: Theme.bodyText; color: Theme.softInk }
+    VoiceButton { name: "btnVoice1"; at: Qt.point(-420, 520) }
+    Tag { name: "NumberText"; text: "1"; at: Qt.point(-330, 590); size: Qt.size(64, 64); color: Theme.reward }
+    Picture { name: "CompleteImage"; sprite: "Character/voice_success"; at: Qt.point(420, 520); size: Qt.size(110, 110) }
+    Picture { name: "SkipImage"; sprite: "Icon/skip_next"; at: Qt.point(420, 520); size: Qt.size(96, 96); color: Theme.softInk }
+    PhraseCard { at: Qt.point(0, 160); size: Qt.size(Theme.contentWidth, 480) }
+    SlideText { name: "SlideDesc1"; at: Qt.point(0, -150); size: Qt.size(900, 120) }
     Picture { name: "SlideImage1"; at: Qt.point(0, -230); size: Qt.size(220, 220) }
     HearButton { at: Qt.point(-300, -680) }
     Tag { name: "NumberText"; text: "3"; at: Qt.point(-250, -610); size: Qt.size(64, 64); color: Theme.reward }
@@ -22,7 +22,7 @@ SlideFrame {
     Tag { name: "NumberText"; text: "2"; at: Qt.point(110, -560); size: Qt.size(64, 64); color: Theme.reward }
     QuietButton { name: "voice_skip_button"; labelId: "Voice_Skip"; icon: "skip_next"; at: Qt.point(340, -680); size: Qt.size(280, 112); fontSize: Theme.smallText }
 
-    Tip { name: "SlideTenplate9View_Help1"; noteId: "Speak_Tip_Listen"; noteAt: Qt.point(60, 330); handAt: Qt.point(-390, 420); handAngle: -10 }
+    Tip { name: "SlideTenplate9View_Help1"; noteId: "Speak_Tip_Listen"; noteAt: Qt.point(110, 510); handAt: Qt.point(-330, 420); handAngle: -35 }
     Tip { name: "SlideTenplate9View_Help2"; noteId: "Speak_Tip_Record"; noteAt: Qt.point(0, -380); handAt: Qt.point(120, -520); handAngle: 200 }
     Tip { name: "SlideTenplate9View_Help3"; noteId: "Speak_Tip_Hear"; noteAt: Qt.point(0, -380); handAt: Qt.point(-320, -540); handAngle: 170 }
 }

@@ -118,8 +118,7 @@ void VoiceTake::Finish(const TakeResult& result) {
 void VoiceTake::Abandon() {
   running_.Stop();
   speech_.Stop();
-  if (page_.IsDestroyed()) return;
-  if (IsCapturing()) page_.Self().Ensure<AudioCapture>().End();
+  if (auto* capture = page_.Self().Get<AudioCapture>(); capture && IsCapturing()) capture->End();
   ShowOverlay(false);
   SetStage(Stage::Ready);
 }

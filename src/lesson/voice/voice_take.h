@@ -36,7 +36,10 @@ class VoiceTake {
   enum class Stage { Ready, Starting, Recording, Checking };
 
   VoiceTake(Component& page, const TakeRules& rules) : page_(page), rules_(rules) {}
-  ~VoiceTake() { Abandon(); }
+  ~VoiceTake() {
+    running_.Stop();
+    speech_.Stop();
+  }
 
   // Where takes are saved; they are not made without one.
   void SetFile(const QString& path) { file_ = path; }
