@@ -12,15 +12,23 @@ Node {
     property alias noteAt: bubble.at
     property alias handAt: hand.at
     property alias handAngle: hand.rotation
+    // Whether the control is one of those at the top of the page. On a tall screen the tip then
+    // moves with them.
+    property bool atTop: true
 
     stretch: Node.Fill; at: Theme.parked
 
-    Card {
-        id: bubble
-        size: Qt.size(760, note.height + 56)
-        outline: Theme.reward; outlineWidth: 6
+    Node {
+        name: tip.atTop ? "TipAtTop" : "TipAtBottom"
+        stretch: Node.Fill
 
-        Caption { id: note; size: Qt.size(680, 0); grows: true; bold: true; color: Theme.rewardInk }
+        Card {
+            id: bubble
+            size: Qt.size(760, note.height + 56)
+            outline: Theme.reward; outlineWidth: 6
+
+            Caption { id: note; size: Qt.size(680, 0); grows: true; bold: true; color: Theme.rewardInk }
+        }
+        Picture { id: hand; sprite: "Scene/hand"; size: Qt.size(150, 150) }
     }
-    Picture { id: hand; sprite: "Scene/hand"; size: Qt.size(150, 150) }
 }
