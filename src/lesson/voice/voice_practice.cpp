@@ -1,5 +1,6 @@
 #include "lesson/voice/voice_practice.h"
 
+#include "core/ads/banner_view_control.h"
 #include "core/cache/server_data_collection.h"
 #include "core/media/main_sound.h"
 #include "core/media/media.h"
@@ -86,6 +87,8 @@ void slide_template2_play::SetDetailData(const Record& DetailData) {
   is_playing_ = false;
   user_myword_seq = DetailData.Number("user_myword_seq");
   if (IsSavedWordView()) {
+    // The page covers my page, banner and all.
+    BannerViewControl::AdMobBannerHide();
     FillFrame();
     const MyWordsList* list = WordList();
     Self().SetText("SlideNo", "NO." + QString::number((list ? list->currrent_slide_order : 0) + 1));
@@ -337,6 +340,7 @@ void slide_template2_play::MyWordDeleteCallBack(const Reply& reply) {
     return SetBookmark(Bookmark::Off);
   }
   if (MyWordsList* list = WordList()) list->GeBookmarkDataServer(list->RequestLevelSeq.toInt());
+  BannerViewControl::AdMobBannerShow();
   if (auto* host = Scene::Find<MyWordsHost>("SceneControl")) host->OnClick_BookMark_Close();
 }
 
@@ -360,6 +364,7 @@ void slide_template2_play::onClick_btnBackBookMark(Element* ButtonImage) {
   AfterPress(ButtonImage, Click::Audible, [this] {
     take_.Abandon();
     Self().Park();
+    BannerViewControl::AdMobBannerShow();
     MainSound::MainSound_Play();
   });
 }
