@@ -1,4 +1,5 @@
 // The voice pages of the first stage, played by taps, with takes heard by the real recogniser.
+#include <QDir>
 #include <QFile>
 
 #include "core/cache/server_data_collection.h"
@@ -168,6 +169,42 @@ TEST_F(VoicePages, SilenceIsNotGradedAndAPageLeftMidTakeLetsTheMicrophoneGo) {
   EXPECT_TRUE(OnPage("Slide0", "MicImage").IsShown());
 }
 
+TEST_F(VoicePages, ATakeHasOneTimerAndALateFailureDoesNotUndoASuccess) {
+  OpenStep(kVoicePractice);
+  Tap("WindowVoiceHelp/btnClose");
+
+  // A second press while the take is starting is not taken.
+  app().Tap("Slide0/btnRecordStart");
+  app().Wait(0.25);
+  app().Tap("Slide0/btnRecordStart");
+  Wait(2.5);
+  EXPECT_TRUE(app().microphone().IsOpen());
+  EXPECT_TRUE(Text("Slide0/StatusText").endsWith("00:02"))
+      << Text("Slide0/StatusText").toStdString();
+  Tap("Slide0/btnRecordStart");
+  Wait(3);
+  DismissMessage("E017");
+
+  // The failure is acknowledged only after the success that followed it.
+  http().Delay(kFailed);
+  TakeOn("Slide0", VoiceOf(2));
+  TakeOn("Slide0", VoiceOf(0));
+  http().Restore();
+  Wait(1);
+  EXPECT_EQ(Sent(kFailed), 1);
+  EXPECT_EQ(Sent(kPassed), 1);
+  EXPECT_EQ(At("Slide0/CompleteImage").Sprite(), "Character/voice_success");
+}
+
+TEST_F(VoicePages, ATakeThatCannotBeSavedIsNotChecked) {
+  OpenStep(kVoicePractice);
+  Tap("WindowVoiceHelp/btnClose");
+  ASSERT_TRUE(QDir().mkpath(folder_.filePath("phone/cache/audio/slide_template2_83_myvoice.wav")));
+  TakeOn("Slide0", VoiceOf(0));
+  DismissMessage("E017");
+  EXPECT_EQ(Sent(kFailed) + Sent(kPassed), 0);
+}
+
 TEST_F(VoicePages, ABookmarkIsAddedAndRemovedAndASkipMovesOn) {
   OpenStep(kVoicePractice);
   Tap("WindowVoiceHelp/btnClose");
@@ -196,11 +233,20 @@ TEST_F(VoicePages, ABookmarkIsAddedAndRemovedAndASkipMovesOn) {
   EXPECT_EQ(removal.Text("user_myword_seq"), "0");
   EXPECT_EQ(removal.Text("slide_detail_seq"), SlideRecord(1).Id("slide_detail_seq"));
 
+  // A skip acknowledged after the learner has turned back leaves them where they are.
+  http().Delay(kSkipped);
   Tap(page + "/voice_skip_button");
+  Tap(page + "/LeftButton");
   Wait(1.5);
-  EXPECT_EQ(Sent(kSkipped), 1);
-  EXPECT_EQ(slide_load_control::Current().current_slide, 2);
+  http().Restore();
+  Wait(1);
+  EXPECT_EQ(slide_load_control::Current().current_slide, 0);
   EXPECT_TRUE(OnPage(page, "SkipImage").IsShown());
+  TurnFrom("Slide0");
+  EXPECT_FALSE(Sees(page + "/voice_skip_button"));
+  EXPECT_EQ(Sent(kSkipped), 1);
+  TurnFrom(page);
+  EXPECT_EQ(slide_load_control::Current().current_slide, 2);
   TurnFrom("Slide2");
   EXPECT_TRUE(Row(1, "SkipImageIcon").IsShown());
   EXPECT_FALSE(Row(1, "CompleteImageIcon").IsShown());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "lesson/phrases/phrase_list.h"
+#include "lesson/voice/voice_page.h"
+#include "tests/support/sandbox.h"
 
 namespace velomar {
 namespace {
@@ -88,6 +90,17 @@ TEST(PhraseLayouts, LongerPhrasesGetMoreRoom) {
 TEST(PhraseLayouts, AListRowGrowsForALongPhrase) {
   EXPECT_EQ(PhraseHeightOf(15), 130);
   EXPECT_EQ(PhraseHeightOf(16), 180);
+}
+
+using OwnRecordings = Sandbox;
+
+TEST_F(OwnRecordings, AreNamedByTheirTemplateAndAWholePageId) {
+  EXPECT_TRUE(VoicePage::OwnRecordingOf(2, "83").endsWith("/audio/slide_template2_83_myvoice.wav"));
+  EXPECT_TRUE(
+      VoicePage::OwnRecordingOf(9, "053").endsWith("/audio/slide_template9_53_myvoice.wav"));
+  for (const char* id : {"", "0", "-4", "../83", "83/..", "8.3", "83 "}) {
+    EXPECT_EQ(VoicePage::OwnRecordingOf(2, id), "") << id;
+  }
 }
 
 }  // namespace

@@ -27,9 +27,12 @@ const QStringList kMovable = {"slide_pronounce1",    "slide_hangul1", "slide_kan
 }  // namespace
 
 QString VoicePage::OwnRecordingOf(int slide_template, const QString& slide_detail_seq) {
+  // Digits alone: the id becomes part of a path.
+  const bool is_digits = !slide_detail_seq.isEmpty() &&
+                         std::ranges::all_of(slide_detail_seq, [](QChar c) { return c.isDigit(); });
   bool is_number = false;
   const qint64 id = slide_detail_seq.toLongLong(&is_number);
-  if (!is_number || id <= 0) return {};
+  if (!is_digits || !is_number || id <= 0) return {};
   return Folders::TemporaryCache() +
          QString("/audio/slide_template%1_%2_myvoice.wav").arg(slide_template).arg(id);
 }

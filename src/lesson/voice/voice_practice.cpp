@@ -252,6 +252,8 @@ void slide_template2_play::SendResult(bool passed) {
   // The reply may come after another take: it speaks of the verdict that was sent.
   const auto CompleteSlideCallBack = [this, passed, fill = Fill()](const Reply& reply) {
     if (!reply.IsOk() || !IsSameFill(fill)) return;
+    // A failure that the server acknowledges after a later success does not undo it.
+    if (!passed && IsVoiceSuccessOriginal == "1") return;
     IsCompleteSlide = "1";
     IsVoiceSuccessOriginal = passed ? "1" : "0";
     ShowStoredResult();
