@@ -18,7 +18,7 @@ Card {
     }
 
     name: prefix + "character"
-    size: Qt.size(400, 480)
+    size: Qt.size(400, 520)
 
     QuizTemplate3CharacterSetting {}
 

@@ -11,7 +11,7 @@ QuizFrame {
     QuizTemplate3Play {}
     Node {
         name: "QuizPronounceBlock"
-        at: Qt.point(0, 265); size: Qt.size(Theme.contentWidth, 480)
+        at: Qt.point(0, 285); size: Qt.size(Theme.contentWidth, 520)
 
         QuizTemplate3CharacterControl { id: slots }
         GappedSyllable { number: 1 }
@@ -19,7 +19,7 @@ QuizFrame {
     }
     QuietButton {
         name: "btnReset"; labelId: "Quiz_Reset"; icon: "refresh"
-        at: Qt.point(0, -30); size: Qt.size(420, 110)
+        at: Qt.point(0, -40); size: Qt.size(420, 100)
         onTapped: slots.OnClick_Reset(element)
     }
     Node {
