@@ -218,7 +218,7 @@ TEST_P(ComposeInEveryEdition, TheSentenceQuizBuildsTheWordsInTheOrderOfTheTaps) 
   EXPECT_TRUE(Sees(sentence + "/RetryImage"));
   EXPECT_EQ(Text(sentence + "/UserAnswerText"), "가세요 안녕히 ");
 
-  Tap(sentence + "/btnReset");
+  Tap(sentence + "/btnClear");
   EXPECT_TRUE(Text(sentence + "/UserAnswerText").isEmpty());
   EXPECT_EQ(At(bubble("가세요")).Tint(), (Rgb{248, 248, 220}));
   Tap(bubble("안녕히"));

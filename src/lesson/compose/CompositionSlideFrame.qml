@@ -81,12 +81,14 @@ SlideFrame {
         name: "UserTouchBlock"
         at: Qt.point(0, -250); size: Qt.size(Theme.contentWidth, 500)
 
-        LetterCard { number: 1; at: Qt.point(-330, 126) }
-        LetterCard { number: 2; at: Qt.point(0, 126) }
-        LetterCard { number: 3; at: Qt.point(330, 126) }
-        LetterCard { number: 4; at: Qt.point(-330, -126) }
-        LetterCard { number: 5; at: Qt.point(0, -126) }
-        LetterCard { number: 6; at: Qt.point(330, -126) }
+        // The rows hang from the top, which a taller screen lifts.
+
+        LetterCard { number: 1; at: Qt.point(-330, -2) }
+        LetterCard { number: 2; at: Qt.point(0, -2) }
+        LetterCard { number: 3; at: Qt.point(330, -2) }
+        LetterCard { number: 4; at: Qt.point(-330, -264) }
+        LetterCard { number: 5; at: Qt.point(0, -264) }
+        LetterCard { number: 6; at: Qt.point(330, -264) }
     }
     Stack {
         horizontal: true; spacing: Theme.gap

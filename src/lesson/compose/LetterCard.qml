@@ -11,6 +11,7 @@ Card {
     required property int number
 
     name: "Character" + number
+    pin: Node.Top; pivot: Qt.point(0.5, 1)
     size: Qt.size(300, 236)
     scale: 0
     outline: Theme.line; outlineWidth: Theme.stroke

@@ -21,7 +21,7 @@ QuizFrame {
             align: Text.AlignLeft
         }
         IconButton {
-            name: "btnReset"; icon: "refresh"; textId: "Quiz_Reset"
+            name: "btnClear"; icon: "refresh"; textId: "Quiz_Reset"
             pin: Node.Right; at: Qt.point(-10, 0)
             color: Theme.actionWash
             onTapped: bubbles.OnClick_Reset(element)
