@@ -46,8 +46,13 @@ class Compose : public Journey {
     return nth < std::ssize(pages) ? pages[nth]->Name() : QString();
   }
 
+  // The page that the player stands on; a page put at the end again keeps its name.
   static QString CurrentPage() {
-    return "Slide" + QString::number(Scene::Get<slide_load_control>("SlideTopView").current_slide);
+    const int number = Scene::Get<slide_load_control>("SlideTopView").current_slide + 1;
+    for (Element* page : Scene::FindTagged("ActiveSlide")) {
+      if (page->Get<slide_info>()->slide_number == number) return page->Name();
+    }
+    return {};
   }
 
   // Pages on with the arrow until `page` is on screen.
@@ -189,6 +194,15 @@ TEST_P(ComposeInEveryEdition, TheQuizFillsItsSlotsAndJudgesTheirLetters) {
             "나무");
   Confirm(word);
   EXPECT_EQ(Reports(kRight).size(), 5);
+
+  // [ㅈ]ㅣ ㄷ[ㅗ] ends the step, and the page answered wrong first comes again, started over.
+  const QString last = CurrentPage();
+  Pick(last, 5);
+  Pick(last, 3);
+  Confirm(last);
+  ASSERT_EQ(CurrentPage(), second);
+  EXPECT_TRUE(Text(second + "/TargetUserChracter1").isEmpty());
+  EXPECT_TRUE(Sees(second + "/Character1/ButtonIcon"));
 }
 
 TEST_P(ComposeInEveryEdition, TheSentenceQuizBuildsTheWordsInTheOrderOfTheTaps) {
@@ -298,6 +312,25 @@ TEST_F(Compose, ATestCollectsEachAnswerAndReportsTheWrongPicks) {
   EXPECT_EQ(Reports(kWrong).back().Text("user_answer"), "2#5");
   EXPECT_EQ(Server_Data_Collection->Quiz_Result_Cache.value(answered), "NG");
   EXPECT_NE(CurrentPage(), fill);
+}
+
+TEST_F(Compose, AWrongSentenceInATestIsReportedAsItWasBuilt) {
+  EnterAsRegular({}, kStagesBeforeGreetings);
+  Staff({"finish-steps", "newest", QString::number(kGreetings), "3"});
+  OpenStep(kFirstKorean, kGreetings, 3);
+  const QString sentence = PageOf("quiz_template6_play");
+  while (CurrentPage() != sentence) {
+    Tap(CurrentPage() + "/SelectBox1");
+    Confirm(CurrentPage());
+  }
+  Tap(sentence + "/Character4");
+  Tap(sentence + "/Character3");
+  const QString built = Text(sentence + "/UserAnswerText");
+  EXPECT_TRUE(built.endsWith(' '));
+  Confirm(sentence);
+  ASSERT_FALSE(Reports(kWrong).empty());
+  EXPECT_EQ(Reports(kWrong).back().Text("user_answer"), built);
+  EXPECT_NE(CurrentPage(), sentence);
 }
 
 TEST_F(Compose, AReviewShowsTheExpectedSentenceOnRequest) {
