@@ -71,10 +71,10 @@ SlideFrame {
             color: Theme.action
         }
         Reading { name: "result_pronounce"; pivot: Qt.point(0.5, 0.5); at: Qt.point(frame.resultAt.x, frame.resultAt.y + 170) }
-        VoiceButton { name: "btnCharacterVoice"; at: Qt.point(frame.resultAt.x, frame.resultAt.y - 180); size: Qt.size(110, 110); scale: 0 }
+        VoiceButton { name: "btnCharacterVoice"; at: Qt.point(frame.resultAt.x, frame.resultAt.y - 180); scale: 0 }
     }
     // After the block, which would cover it.
-    VoiceButton { name: "btnVoice1"; at: Qt.point(-410, 600); size: Qt.size(110, 110) }
+    VoiceButton { name: "btnVoice1"; at: Qt.point(-404, 594) }
     Label { name: "ButtonDescText"; at: Qt.point(0, 50); size: Qt.size(Theme.contentWidth, 70); color: Theme.softInk }
     Node {
         id: touch

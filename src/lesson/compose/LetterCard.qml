@@ -27,7 +27,7 @@ Card {
     }
     IconButton {
         name: "StarIcon"; icon: "info"; textId: "Compose_LetterHelp"
-        pin: Node.TopRight; at: Qt.point(4, 4); size: Qt.size(100, 100)
+        pin: Node.TopRight; at: Qt.point(14, 14); size: Qt.size(Theme.touch, Theme.touch)
         ink: Theme.reward; iconSize: 56
     }
 }
