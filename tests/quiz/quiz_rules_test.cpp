@@ -86,6 +86,13 @@ TEST(CompositionQuiz, TheGivenLettersStandRoundTheSlotBeforeThePick) {
   EXPECT_FALSE(unknown.given1 || unknown.given2 || unknown.slot);
 }
 
+TEST(CompositionQuiz, TheLettersTakeRowsOfThree) {
+  EXPECT_EQ(LetterRowsHeight(0), 195);
+  EXPECT_EQ(LetterRowsHeight(3), 195);
+  EXPECT_EQ(LetterRowsHeight(5), 390);
+  EXPECT_EQ(LetterRowsHeight(12), 780);
+}
+
 TEST(SentenceQuiz, BubblesFlowIntoRowsFromTheLeft) {
   const qsizetype three_words[] = {4, 4, 3};
   const BubbleRows rows = FlowBubbles(three_words);

@@ -14,9 +14,6 @@ constexpr QPointF kParked{kParkingX, 0};
 constexpr double kSyllableX = 220;
 // A lone syllable takes the middle, and a little more room.
 constexpr double kLoneSyllableWidening = 100;
-constexpr int kLettersPerRow = 3;
-constexpr int kMostRows = 4;
-constexpr double kLetterRowHeight = 195;
 
 // The slots and the elements of each syllable are named after it.
 const QString kSyllables[] = {"question_first_", "question_second_"};
@@ -144,9 +141,7 @@ void quiz_template3_character::GetCharacterDataRetreive(const Rows& letters) {
     }
     ++number;
   }
-  const int rows =
-      std::clamp((int(letters.size()) + kLettersPerRow - 1) / kLettersPerRow, 1, kMostRows);
-  Self().SetHeight(rows * kLetterRowHeight);
+  Self().SetHeight(LetterRowsHeight(std::ssize(letters)));
 }
 
 void quiz_template3_character::onClick_btnCharacter(int CharacterNumber,

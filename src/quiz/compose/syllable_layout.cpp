@@ -1,5 +1,7 @@
 #include "quiz/compose/syllable_layout.h"
 
+#include <algorithm>
+
 #include "core/text/hangul.h"
 
 namespace velomar {
@@ -49,6 +51,14 @@ GapLayout LayoutBeforePick(const QString& connect_position, const QString& given
     layout.slot = left ? QPointF(-100, 0) : QPointF(100, 0);
   }
   return layout;
+}
+
+double LetterRowsHeight(qsizetype letter_count) {
+  constexpr qsizetype kLettersPerRow = 3;
+  constexpr qsizetype kMostRows = 4;
+  constexpr double kRowHeight = 195;
+  const qsizetype rows = (letter_count + kLettersPerRow - 1) / kLettersPerRow;
+  return double(std::clamp<qsizetype>(rows, 1, kMostRows)) * kRowHeight;
 }
 
 }  // namespace velomar

@@ -3,6 +3,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 namespace velomar {
@@ -40,5 +41,8 @@ struct GapLayout {
   bool shows_given2 = true;
 };
 GapLayout LayoutBeforePick(const QString& connect_position, const QString& given2);
+
+// The height of the letters to pick from: rows of three, four rows at most.
+double LetterRowsHeight(qsizetype letter_count);
 
 }  // namespace velomar
