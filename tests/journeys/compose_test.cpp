@@ -125,6 +125,7 @@ TEST_P(ComposeInEveryEdition, TheSlidesJoinTheChosenLetterWithTheGivenOnes) {
             Message("WindowCharacterPopUp_WindowTitleText"));
   EXPECT_FALSE(Text("WindowCharacterPopUp/WindowsMessage").isEmpty());
   Tap("WindowCharacterPopUp/btnClose");
+  EXPECT_FALSE(IsOpen("WindowCharacterPopUp"));
 
   const QString vowels = PageOf("slide_template6_play");
   TurnTo(vowels);
@@ -254,6 +255,14 @@ TEST_F(Compose, AFinalJoinsTheTwoGivenLetters) {
   EXPECT_EQ(Text(finals + "/slide_pronounce2"), "a");
   Pick(finals, 1);
   EXPECT_EQ(Text(finals + "/ResultCharacter"), "산");
+
+  // The back key closes the lesson, and the help window with it.
+  Tap(finals + "/Character2/StarIcon");
+  ASSERT_TRUE(IsOpen("WindowCharacterPopUp"));
+  Back();
+  Wait(1);
+  EXPECT_FALSE(IsOpen("WindowCharacterPopUp"));
+  EXPECT_TRUE(Sees("Step0/btnStart"));
 }
 
 TEST_F(Compose, EveryBuildAsksForTheLettersAndShowsOnlyItsOwn) {

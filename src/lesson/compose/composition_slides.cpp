@@ -109,6 +109,13 @@ void SlideLetterChooser::onClick_btnDesc(const QString& character_desc) {
        .icon_type = false},
       false);
   window.Self().OpenInFront();
+  has_opened_help_ = true;
+}
+
+void SlideLetterChooser::OnDestroy() {
+  if (!has_opened_help_) return;
+  Element& window = Scene::Object("WindowCharacterPopUp");
+  if (window.IsOpen()) window.Park();
 }
 
 // ---- The composition block

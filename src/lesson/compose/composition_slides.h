@@ -73,6 +73,8 @@ class SlideLetterChooser : public Controller {
 
  protected:
   explicit SlideLetterChooser(const CompositionKind& kind) : kind_(kind) {}
+  // A help window that this page opened goes with the page, which the back key may close under it.
+  void OnDestroy() override;
 
  private:
   void GetCharacterDataRetreive(const Rows& letters);
@@ -84,6 +86,7 @@ class SlideLetterChooser : public Controller {
   QString RequestSlideDetailSeq;
   // Closed while a tap on a letter is being shown.
   bool IsVoiceComplete = true;
+  bool has_opened_help_ = false;
 };
 
 class CompositionSlide : public SlidePage {
