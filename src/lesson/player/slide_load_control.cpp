@@ -1,6 +1,5 @@
 #include "lesson/player/slide_load_control.h"
 
-
 #include "core/ads/banner_view_control.h"
 #include "core/cache/server_data_collection.h"
 #include "core/effects/small_effects.h"
