@@ -20,4 +20,8 @@ LearnerScene {
     MessageWindow { name: "WindowStageRockHelp"; picture: "Mascot/study"; titleId: "LockedStage_Title"; messageId: "LockedStage_Message" }
     ConfirmWindow { name: "WindowBuyStagePopUp"; picture: "Item/item_key" }
     NotEnoughCoinsWindow {}
+    ReviewLikeWindow {}
+    ReviewRateWindow {}
+    ReviewFeedbackWindow {}
+    ReviewShareWindow {}
 }
