@@ -4,6 +4,7 @@ import Velomar.Core
 import Velomar.Study
 
 Card {
+    name: "FaqRow"
     size: Qt.size(Theme.contentWidth, 180)
     Accessible.role: Accessible.Button
     Accessible.name: title.text

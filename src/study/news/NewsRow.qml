@@ -4,6 +4,7 @@ import Velomar.Core
 import Velomar.Study
 
 Card {
+    name: "NewsRow"
     size: Qt.size(Theme.contentWidth, 220)
     Accessible.role: Accessible.Button
     Accessible.name: title.text

@@ -123,9 +123,11 @@ void article_list::GetDataRetreive() {
   more.SetShown(HasMorePages(int(table.size()), RequestPaging, paging_row));
   for (size_t position = size_t(RequestPaging * paging_row); position < table.size(); ++position) {
     const Record& article = table[position];
+    const QString seq = article.Id(shelf_.seq_key);
     Element& row = content.Instantiate(shelf_.row_template);
+    row.SetName(row.Name() + seq);
     shelf_.fill_row(row, article);
-    const auto open = [this, seq = article.Id(shelf_.seq_key)] { onClick_btnDetail(seq); };
+    const auto open = [this, seq] { onClick_btnDetail(seq); };
     row.SetOnClick(this, open);
     row["btnDetail"].SetOnClick(this, open);
   }
