@@ -21,7 +21,7 @@ Panel {
         Label { name: "NewsTitle"; pin: Node.TopLeft; at: Qt.point(Theme.margin, -262); size: Qt.size(904, 130); fontSize: Theme.titleText; bold: true; align: Text.AlignLeft; color: Theme.action }
         ScrollArea {
             name: "ScrollView"
-            pin: Node.Top; at: Qt.point(0, -410); size: Qt.size(1000, 1250)
+            pin: Node.Top; at: Qt.point(0, -400); size: Qt.size(1000, 1250)
 
             Stack {
                 pin: Node.Top; stretch: Node.Across; padding: Theme.margin; spacing: Theme.margin
@@ -32,11 +32,12 @@ Panel {
         }
         Node {
             name: "NoMoreBlock"
-            pin: Node.Bottom; at: Qt.point(0, 190); size: Qt.size(904, Theme.touch)
+            pin: Node.Bottom; at: Qt.point(0, 176); size: Qt.size(904, Theme.touch)
 
+            Box { pin: Node.Top; at: Qt.point(0, 8); size: Qt.size(1000, 3); color: Theme.line }
             CheckBox { name: "btnNoMore"; textId: "Entry_NoMore"; pin: Node.Left; onToggled: on => control.onClick_btnNoMore(on) }
             Label { textId: "Entry_NoMore"; pin: Node.Left; at: Qt.point(Theme.touch + 8, 0); size: Qt.size(740, Theme.touch); align: Text.AlignLeft; color: Theme.softInk }
         }
-        PrimaryButton { name: "btnOK"; labelId: "Common_OK"; pin: Node.Bottom; at: Qt.point(0, 40); size: Qt.size(640, Theme.touch); onTapped: control.onClick_btnOK(element) }
+        PrimaryButton { name: "btnOK"; labelId: "Common_OK"; pin: Node.Bottom; at: Qt.point(0, 32); size: Qt.size(640, Theme.touch); onTapped: control.onClick_btnOK(element) }
     }
 }

@@ -179,6 +179,8 @@ void news_detail::Draw(const Record& article) {
   Element& picture = Child("NewsImage");
   const QString picture_name = article.Text("news_image");
   picture.SetSize(picture_name.isEmpty() ? QSizeF() : kNewsPicture);
+  // Hidden, it takes no room in the column either.
+  picture.SetShown(!picture_name.isEmpty());
   if (!picture_name.isEmpty()) {
     Run(PhotoImageDownload(picture_name, kNewsPicture.toSize(), &picture, PictureFit::Height));
   }
@@ -221,6 +223,7 @@ void faq_detail::Draw(const Record& article) {
   Element& picture = Child("FaqImage");
   const QString picture_name = article.Text("faq_image");
   picture.SetSize(picture_name.isEmpty() ? QSizeF() : kFaqPicture);
+  picture.SetShown(!picture_name.isEmpty());
   ShowPicture(picture, picture_name);
   Self().SetText("FaqContents", WithLineBreaks(article.Text("faq_contents")));
 }
