@@ -114,6 +114,7 @@ TEST_P(MainRoad, PracticeForgivesAndTheTestClearsTheStageForItsBonus) {
   Staff({"finish-steps", "newest", QString::number(kFirstStageSeq),
          QString::number(kStepsBeforePractice)});
   Enter(GetParam());
+  CloseGreetings();
   const int coins_before = GetUserTotalCoin().toInt();
   OpenFirstStage();
   OpenStep(kStepsBeforePractice);
@@ -178,6 +179,7 @@ TEST_P(MainRoad, PracticeForgivesAndTheTestClearsTheStageForItsBonus) {
 
   // Everything is remembered after a restart.
   Enter(GetParam());
+  CloseGreetings();
   Tap("LevelInfoItem1/LevelImage");
   EXPECT_NE(Text(QString(kFirstStage) + "/ProgressStatus"), Message("048"));
   EXPECT_EQ(GetUserTotalCoin().toInt(), coins_before + kFirstStageBonus);

@@ -171,15 +171,10 @@ TEST_P(Welcome, NewsPagesByRepliesAndOpensFromTheListAndTheTicker) {
   EXPECT_EQ(Text("NewsDetailView/NewsTitle"), newest);
 }
 
-TEST_P(Welcome, TheFaqPagesAndAnswersInAnyScene) {
+TEST_P(Welcome, TheFaqOfMyPagePagesAndAnswers) {
   EnterAsRegular(GetParam());
-  Element& scene = *Scene::Object("WindowConfirmPopUp").Parent();
-  scene.Instantiate("Prefab/FaqListView");
-  scene.Instantiate("Prefab/FaqDetailView");
-  Wait(0.1);
-  auto& faq = Scene::Get<faq_view_control>("FaqListView");
-  faq.GetData_List();
-  faq.Self().Open();
+  Tap("btnMypage");
+  OpenFaqList();
   WaitFor("FaqListView/FaqRow1");
   EXPECT_EQ(Rows("FaqListView"), 10);
   Tap("FaqListView/btnMore");

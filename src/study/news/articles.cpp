@@ -1,5 +1,6 @@
 #include "study/news/articles.h"
 
+#include "core/ads/banner_view_control.h"
 #include "core/media/media.h"
 #include "core/prefs/preferences.h"
 #include "core/text/text_functions.h"
@@ -132,6 +133,17 @@ void article_list::GetDataRetreive() {
     row["btnDetail"].SetOnClick(this, open);
   }
   more.BringToFront();
+}
+
+void OpenFaqList() {
+  // The list reaches the bottom of the screen.
+  BannerViewControl::AdMobBannerHide();
+  auto& faq = Scene::Get<faq_view_control>("FaqListView");
+  ShowPanel(faq.Self());
+  faq.GetData_List();
+  for (ScrollView* view : faq.Self().GetAllBelow<ScrollView>()) {
+    if (view->Self().Name() == "ScrollView") view->ScrollToTop();
+  }
 }
 
 void article_list::onClick_btnDetail(const QString& seq) { shelf_.open(seq); }

@@ -105,6 +105,9 @@ class news_detail : public article_detail {
   void Reveal() override;
 };
 
+// What the settings page does to show the FAQ: the list from its first page, scrolled to the top.
+void OpenFaqList();
+
 class faq_detail : public article_detail {
   Q_OBJECT
   QML_NAMED_ELEMENT(FaqDetail)
