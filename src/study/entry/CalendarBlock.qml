@@ -6,13 +6,15 @@ import Velomar.Study
 PopupFrame {
     id: calendar
 
+    // The side of a day's cell.
     readonly property real cell: 124
 
     // Code marks a day that the learner came by showing its "Login" stamp.
     component Day: Box {
         property int column
+        readonly property real cell: 124
 
-        at: Qt.point((column - 3) * calendar.cell, 0); size: Qt.size(calendar.cell - 8, calendar.cell - 8); radius: 28
+        at: Qt.point((column - 3) * cell, 0); size: Qt.size(cell - 8, cell - 8); radius: 28
         color: Theme.ground
 
         Label { at: Qt.point(0, 14); size: Qt.size(100, 64); fontSize: Theme.smallText; wraps: false }
@@ -23,7 +25,7 @@ PopupFrame {
 
         property int first
 
-        size: Qt.size(7 * calendar.cell, calendar.cell)
+        size: Qt.size(7 * 124, 124)
 
         Day { name: "Day" + week.first; column: 0 }
         Day { name: "Day" + (week.first + 1); column: 1 }
@@ -35,8 +37,9 @@ PopupFrame {
     }
     component Weekday: Label {
         property int column
+        readonly property real cell: 124
 
-        at: Qt.point((column - 3) * calendar.cell, 380); size: Qt.size(calendar.cell, 70)
+        at: Qt.point((column - 3) * cell, 380); size: Qt.size(cell, 70)
         fontSize: Theme.tagText; bold: true; wraps: false; color: Theme.softInk
     }
 
