@@ -9,5 +9,7 @@ LearnerScene {
     MyPageMainView { control: control }
     BottomMenu {}
     MyProfileMenuView { control: control }
+    FaqListView {}
+    FaqDetailView {}
     AccountLinkWindow {}
 }

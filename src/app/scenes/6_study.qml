@@ -25,4 +25,8 @@ LearnerScene {
     ConfirmWindow { name: "WindowBuyStagePopUp"; picture: "Item/item_key" }
     NotEnoughCoinsWindow {}
     MessageWindow { name: "WindowCharacterPopUp"; picture: "Mascot/point" }
+    ReviewLikeWindow {}
+    ReviewRateWindow {}
+    ReviewFeedbackWindow {}
+    ReviewShareWindow {}
 }
