@@ -4,7 +4,7 @@ import Velomar.Core
 
 // A sentence of the sentence view: the Korean, its reading and its meaning.
 Card {
-    size: Qt.size(Theme.contentWidth, 340)
+    size: Qt.size(Theme.contentWidth, 350)
     Accessible.role: Accessible.ListItem
     Accessible.name: hangul.text
 
@@ -12,9 +12,9 @@ Card {
     Box { name: "PlayBackImage"; pin: Node.Left; at: Qt.point(14, 0); size: Qt.size(16, 270); radius: 8; scale: 0 }
     // The code places the lines by their anchored heights inside these holders.
     Node {
-        pin: Node.Left; at: Qt.point(64, 62); size: Qt.size(780, 104)
+        pin: Node.Left; at: Qt.point(64, 62); size: Qt.size(780, 120)
 
-        Label { id: hangul; name: "voice_hangul"; size: Qt.size(780, 104); fontSize: 80; bold: true; wraps: false; align: Text.AlignLeft }
+        Label { id: hangul; name: "voice_hangul"; size: Qt.size(780, 120); fontSize: 80; bold: true; wraps: false; align: Text.AlignLeft }
     }
     Label { name: "voice_kana"; pin: Node.Left; at: Qt.point(64, -20); size: Qt.size(780, 56); fontSize: Theme.smallText; wraps: false; align: Text.AlignLeft; color: Theme.softInk }
     Node {
