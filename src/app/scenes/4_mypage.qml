@@ -2,6 +2,7 @@ import QtQuick
 import Velomar.Platform
 import Velomar.Core
 import Velomar.Study
+import Velomar.Practice
 import Velomar.Account
 
 LearnerScene {
@@ -9,5 +10,6 @@ LearnerScene {
     MyPageMainView { control: control }
     BottomMenu {}
     MyProfileMenuView { control: control }
+    BookmarkListView { MypageLayoutResize {} }
     AccountLinkWindow {}
 }

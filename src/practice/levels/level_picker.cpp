@@ -48,13 +48,16 @@ std::vector<LevelOption> OfferedLevels(const Rows& levels, const LevelFilter& fi
 
 void LevelPicker::Load(Controller& screen, Element& picker,
                        std::function<void(int level_seq)> chosen) {
-  dropdown_ = picker.Get<Dropdown>();
-  if (!dropdown_) return;
-  QObject::connect(dropdown_, &Dropdown::valueChanged, &screen,
-                   [this, chosen](int option) { chosen(LevelAt(option)); });
-  LoadLevels(screen, [this, chosen](const Rows& levels) {
+  chosen_ = std::move(chosen);
+  if (!dropdown_) {
+    dropdown_ = picker.Get<Dropdown>();
+    if (!dropdown_) return;
+    QObject::connect(dropdown_, &Dropdown::valueChanged, &screen,
+                     [this](int option) { chosen_(LevelAt(option)); });
+  }
+  LoadLevels(screen, [this](const Rows& levels) {
     Fill(levels);
-    chosen(LevelAt(0));
+    chosen_(LevelAt(0));
   });
 }
 

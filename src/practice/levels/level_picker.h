@@ -43,7 +43,8 @@ class LevelPicker {
   explicit LevelPicker(const LevelFilter& filter) : filter_(filter) {}
 
   // Fetches the levels where the shared cache is stale, fills the picker, and asks for the first
-  // option's level; later `chosen` runs again for each level the learner picks.
+  // option's level; later `chosen` runs again for each level the learner picks. It may be called
+  // again, to start afresh.
   void Load(Controller& screen, Element& picker, std::function<void(int level_seq)> chosen);
   // The level of an option; 0 for none.
   int LevelAt(int option) const;
@@ -55,6 +56,7 @@ class LevelPicker {
 
   const LevelFilter& filter_;
   QPointer<Dropdown> dropdown_;
+  std::function<void(int level_seq)> chosen_;
   std::vector<LevelOption> Dropdown_Level_Dictionay_Cache;
 };
 
