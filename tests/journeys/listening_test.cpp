@@ -1,3 +1,4 @@
+#include "core/prefs/preferences.h"
 #include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/controls.h"
@@ -7,6 +8,8 @@
 
 namespace velomar {
 namespace {
+
+using namespace CommonUtility;
 
 constexpr char kSetPath[] = "/multyslide7/get/voice";
 constexpr char kPlay[] = "MainVoiceMenu/btnPlay";
@@ -216,6 +219,71 @@ TEST_P(Listening, AFailedSetStopsTheMenuAndARefusedListLeavesNoLoadingView) {
   Wait(1);
   EXPECT_FALSE(Sees("LoadingView"));
   EXPECT_TRUE(Sees("checkStage0"));
+}
+
+TEST_P(Listening, StopCancelsAVoiceStillOnItsWayAndTheBackKeyWaitsForTheStop) {
+  OpenListening(GetParam());
+  http().Delay(".wav");
+  Tap("checkStage0");
+  Tap(kPlay);
+  Wait(1);
+  Back();
+  EXPECT_EQ(Scene::ActiveName(), "7_voice");
+  Tap(kPlay);
+  http().Restore();
+  Wait(kLongestVoiceSeconds);
+  EXPECT_TRUE(Speech().empty());
+  EXPECT_FALSE(IsPlaying());
+
+  // The help came on the first visit only.
+  Back();
+  EXPECT_EQ(Scene::ActiveName(), "5_main");
+  Tap("btnVoice");
+  WaitFor("checkStage0");
+  EXPECT_FALSE(Sees("WindowVoicePopUp/btnClose"));
+}
+
+TEST_P(Listening, TheNextListTakesOverTheSentenceViewAndEndsItsRun) {
+  OpenListening(GetParam());
+  SetKatakanaHidden("Y");
+  Tap("SlideVoiceItem10/btnVoice");
+  WaitFor("VoiceItem0/btnSelectVoiceItem");
+  EXPECT_EQ(Text("VoiceItem0/voice_kana"), "");
+  EXPECT_EQ(At("VoiceItem0/voice_hangul").Position().y(), 50);
+  EXPECT_EQ(At("VoiceItem0/voice_japanese").Position().y(), -50);
+  Tap("SubVoiceMenu/btnPlay");
+  Wait(0.5);
+  ASSERT_FALSE(Speech().empty());
+
+  Tap("btnNextSlide");
+  const size_t heard = Speech().size();
+  WaitFor("VoiceItem0/btnSelectVoiceItem");
+  EXPECT_EQ(Text("VoiceListViewTitle"),
+            main_voice_list_control::Current().Slide_Data_local_Cache[1].Text("slide_title"));
+  EXPECT_FALSE(Scene::Get<sub_play_menu_control>("SubVoiceMenu").IsVoicePlay);
+  Wait(kLongestVoiceSeconds);
+  EXPECT_EQ(Speech().size(), heard);
+
+  // On the first row back does nothing; a row tapped while stopped is where play begins.
+  Tap("SubVoiceMenu/btnBack");
+  EXPECT_EQ(Scene::Get<sub_play_menu_control>("SubVoiceMenu").SeletedItemIndex, 0);
+  Tap("SubVoiceMenu/btnFoward");
+  EXPECT_EQ(Scene::Get<sub_play_menu_control>("SubVoiceMenu").SeletedItemIndex, 1);
+  EXPECT_TRUE(Scene::Object("VoiceItem1")["PlayBackImage"].IsShown());
+  EXPECT_FALSE(Scene::Object("VoiceItem0")["PlayBackImage"].IsShown());
+}
+
+TEST_P(Listening, ALevelWithoutListsSaysSoAndOffersEveryLevelLast) {
+  OpenListening(GetParam());
+  auto& levels = *At("LevelDropdown").Get<Dropdown>();
+  EXPECT_EQ(levels.Options().back(), Message("056"));
+  http().Answer("/voice/get/list", JsonReply(R"({"result":"OK","data":[]})"));
+  levels.SetValue(int(levels.Options().size()) - 1);
+  Wait(1);
+  EXPECT_EQ(http().BodiesSentTo("/voice/get/list").back().Number("level_seq"), 0);
+  EXPECT_TRUE(Sees("NodataFound"));
+  EXPECT_FALSE(Sees("checkStage0"));
+  EXPECT_FALSE(Probe::IsTappable(At(kPlay)));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Listening, testing::ValuesIn(EveryEdition()), EditionName);

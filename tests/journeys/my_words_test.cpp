@@ -103,6 +103,24 @@ TEST_P(MyWords, TheSavedWordsOfALevelPlayTheirVoiceOneAtATime) {
                                                  .Text("voice_name1")));
   Tap("BookmarkItem1/btnVoice");
   EXPECT_EQ(Played(MixerGroup::Speed10).size(), 2);
+
+  // Practising a word asks for its whole slide.
+  Tap("BookmarkItem1/btnDetail");
+  const Rows asked = http().BodiesSentTo("/slide/get/info");
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].Text("slide_detail_seq"), At("BookmarkListView")
+                                                   .Get<bookmark_data_load>()
+                                                   ->Server_Bookmark_Dictionay_Cache[1]
+                                                   .Id("slide_detail_seq"));
+}
+
+TEST_P(MyWords, HiddenReadingsLeaveTheKoreanAndTheMeaningCentred) {
+  EnterWithSavedWords(GetParam());
+  SetKatakanaHidden("Y");
+  OpenMyWords();
+  EXPECT_EQ(Text("BookmarkItem0/voice_kana"), "");
+  EXPECT_EQ(At("BookmarkItem0/voice_hangul").Position().y(), 50);
+  EXPECT_EQ(At("BookmarkItem0/voice_japanese").Position().y(), -50);
 }
 
 TEST_P(MyWords, AnOwnRecordingPlaysFromItsFileAndOnlyWhenWhole) {

@@ -2,6 +2,7 @@
 
 #include "practice/levels/level_picker.h"
 #include "practice/listening/tick_order.h"
+#include "practice/movies/movie_load_control.h"
 #include "practice/playback/playback_menu.h"
 
 namespace velomar {
@@ -88,6 +89,15 @@ TEST(PlaybackMenu, EitherSpeedToggleDecidesTheSpeed) {
   EXPECT_EQ(SpeedChosenBy("SpeedNormal", false), Speed::Slow);
   EXPECT_EQ(SpeedChosenBy("SpeedSlow", true), Speed::Slow);
   EXPECT_EQ(SpeedChosenBy("SpeedSlow", false), Speed::Normal);
+}
+
+TEST(Movies, ADescriptionIsCutAfterFiftyCharactersOfWhatItShows) {
+  const QString fifty(50, 'a');
+  EXPECT_EQ(ShortDescription(fifty), fifty);
+  EXPECT_EQ(ShortDescription(fifty + "b"), fifty + "...");
+  // Each break counts once it is one character; a dropped return counts for nothing.
+  EXPECT_EQ(ShortDescription(QString(48, 'a') + "\\r\\nbc"), QString(48, 'a') + "\nb...");
+  EXPECT_EQ(ShortDescription(""), "");
 }
 
 }  // namespace
