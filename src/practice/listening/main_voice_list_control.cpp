@@ -41,8 +41,7 @@ void main_voice_list_control::Awake() {
 }
 
 void main_voice_list_control::Start() {
-  SpeakSpeed = Speed::Normal;
-  VoiceSpeed_Change_Sync(SpeakSpeed);
+  SetSpeed(Speed::Normal);
   IsVoicePlayCompleted = true;
   if (GetVoiceHelpPopup() != "Y") {
     Scene::Object("WindowVoicePopUp").OpenInFront();

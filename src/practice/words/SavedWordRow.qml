@@ -10,17 +10,18 @@ Card {
     Accessible.name: hangul.text
 
     UiLanguageControl {}
-    // The code places the lines by their anchored heights inside these holders.
+    // The code places the lines by their anchored heights inside these holders: with the reading
+    // shown, and centred a little higher without it.
     Node {
-        pin: Node.Left; at: Qt.point(48, 80); size: Qt.size(600, 110)
+        pin: Node.Left; at: Qt.point(64, 55); size: Qt.size(584, 110)
 
-        Label { id: hangul; name: "voice_hangul"; size: Qt.size(600, 110); fontSize: 72; bold: true; wraps: false; align: Text.AlignLeft }
+        Label { id: hangul; name: "voice_hangul"; size: Qt.size(584, 110); fontSize: 72; bold: true; wraps: false; align: Text.AlignLeft }
     }
-    Label { name: "voice_kana"; pin: Node.Left; at: Qt.point(48, -10); size: Qt.size(600, 56); fontSize: Theme.smallText; wraps: false; align: Text.AlignLeft; color: Theme.softInk }
+    Label { name: "voice_kana"; pin: Node.Left; at: Qt.point(64, -20); size: Qt.size(584, 56); fontSize: Theme.smallText; wraps: false; align: Text.AlignLeft; color: Theme.softInk }
     Node {
-        pin: Node.Left; at: Qt.point(48, -30); size: Qt.size(600, 104)
+        pin: Node.Left; at: Qt.point(64, -15); size: Qt.size(584, 104)
 
-        Label { name: "voice_japanese"; size: Qt.size(600, 104); fontSize: Theme.bodyText; align: Text.AlignLeft }
+        Label { name: "voice_japanese"; size: Qt.size(584, 104); fontSize: Theme.bodyText; align: Text.AlignLeft }
     }
     IconButton {
         name: "btnVoice"; icon: "speaker"; textId: "Common_Listen"
@@ -36,5 +37,5 @@ Card {
         name: "btnDetail"; labelId: "Words_Practise"; icon: "mic"
         pin: Node.BottomRight; at: Qt.point(-32, 32); size: Qt.size(360, 120); fontSize: Theme.smallText
     }
-    Picture { name: "CompleteImageIcon"; sprite: "Character/voice_success"; pin: Node.TopLeft; at: Qt.point(-14, 14); size: Qt.size(76, 76) }
+    Picture { name: "CompleteImageIcon"; sprite: "Character/voice_success"; pin: Node.TopLeft; at: Qt.point(-14, 14); size: Qt.size(68, 68) }
 }
