@@ -99,7 +99,7 @@ TEST_P(Listening, TickedListsPlayInTickOrderFromFirstSyllableToLast) {
   EXPECT_TRUE(Speech().back()->clip->name.endsWith(voices.front()));
 }
 
-TEST_P(Listening, RepeatSlowAndStopReachTheSpeaker) {
+TEST_P(Listening, RepeatSlowMuteAndStopReachTheSpeaker) {
   OpenListening(GetParam());
   Tap("checkStage0");
   Tap("MainVoiceMenu/SpeedSlow");
@@ -107,6 +107,7 @@ TEST_P(Listening, RepeatSlowAndStopReachTheSpeaker) {
   EXPECT_TRUE(Scene::Object("SubVoiceMenu")["SpeedSlow"].Get<Toggle>()->IsOn());
   EXPECT_FALSE(At("MainVoiceMenu/SpeedNormal").Get<Toggle>()->IsOn());
 
+  Tap("MainVoiceMenu/btnSpeack");
   Tap("MainVoiceMenu/btnRepeat");
   Wait(1);
   ASSERT_TRUE(IsPlaying());
@@ -119,7 +120,10 @@ TEST_P(Listening, RepeatSlowAndStopReachTheSpeaker) {
   QStringList expected;
   for (int pass = 0; pass <= passes; ++pass) expected << voices;
   ExpectSameVoices(NamesOf(looped), expected.mid(0, int(looped.size())));
-  for (const auto& voice : looped) EXPECT_EQ(voice->group, MixerGroup::Speed5);
+  for (const auto& voice : looped) {
+    EXPECT_EQ(voice->group, MixerGroup::Speed5);
+    EXPECT_EQ(voice->gain, 0);
+  }
 
   // Stop cuts the sounding voice off; nothing follows it, and repeat is off.
   Wait(0.2);
@@ -133,11 +137,13 @@ TEST_P(Listening, RepeatSlowAndStopReachTheSpeaker) {
 
   // Play goes on with the voice that was cut off, unless it was the last.
   const int cut = int(heard - 1) % voices.size();
+  Tap("MainVoiceMenu/btnSpeack");
   Tap(kPlay);
   Wait(1);
   ASSERT_EQ(Speech().size(), heard + 1);
   const QString resumed = voices[cut == voices.size() - 1 ? 0 : cut];
   EXPECT_TRUE(Speech().back()->clip->name.endsWith(resumed));
+  EXPECT_EQ(Speech().back()->gain, 1);
   Tap(kPlay);
 }
 
