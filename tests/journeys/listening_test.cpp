@@ -196,6 +196,18 @@ TEST_P(Listening, TheSentenceViewPlaysFromTheChosenRowAndStopsWhenLeft) {
   EXPECT_TRUE(Speech()[before]->clip->name.endsWith(sentences[2].Text("voice_name")));
   EXPECT_TRUE(At("VoiceItem2/btnPlay").IsShown());
 
+  // A row tapped during a run changes nothing; repeat plays the row again and again.
+  auto& menu = Scene::Get<sub_play_menu_control>("SubVoiceMenu");
+  Tap("VoiceItem0/btnSelectVoiceItem");
+  EXPECT_EQ(menu.SeletedItemIndex, 2);
+  Tap("SubVoiceMenu/btnRepeat");
+  const QString repeated = sentences[menu.CurrentItemIndex].Text("voice_name");
+  const size_t from = Speech().size();
+  Wait(3 * kLongestVoiceSeconds);
+  ASSERT_GE(Speech().size(), from + 2);
+  for (size_t index = from; index < Speech().size(); ++index)
+    EXPECT_TRUE(Speech()[index]->clip->name.endsWith(repeated));
+
   // The back key leaves the view and ends the run there.
   Back();
   EXPECT_FALSE(Sees("VoiceListView/VoiceListViewTitle"));
