@@ -198,6 +198,33 @@ TEST_P(MyWords, AFailedListLoadsTheErrorSceneAndARefusedOneLeavesNoLoadingView) 
   EXPECT_EQ(Scene::ActiveName(), "9_error");
 }
 
+TEST_P(MyWords, AWordOpensOnTheVoicePageWhichGoesOnToTheNextAndRemovesOne) {
+  const std::vector<Record> pages = EnterWithSavedWords(GetParam());
+  ASSERT_EQ(pages.size(), kWordsSaved);
+  OpenMyWords();
+  const Rows words =
+      At("BookmarkListView").Get<bookmark_data_load>()->Server_Bookmark_Dictionay_Cache;
+  Tap("BookmarkItem0/btnDetail");
+  WaitFor("WindowVoiceHelp/btnClose");
+  Tap("WindowVoiceHelp/btnClose");
+  EXPECT_EQ(Text("SlideTemplate2View_Bookmark/SlideNo"), "NO.1");
+  EXPECT_FALSE(IsMusicPlaying());
+  Tap("SlideTemplate2View_Bookmark/btnNextSlide");
+  EXPECT_EQ(Text("SlideTemplate2View_Bookmark/SlideNo"), "NO.2");
+  EXPECT_FALSE(Sees("SlideTemplate2View_Bookmark/btnNextSlide"));
+  EXPECT_EQ(http().BodiesSentTo("/slide/get/info").back().Text("slide_detail_seq"),
+            words[1].Id("slide_detail_seq"));
+
+  // Removing the word there brings back the list without it.
+  Tap("SlideTemplate2View_Bookmark/btnWordAdd");
+  Tap("WindowOkCancelPopUp/btnOK");
+  Tap("WindowConfirmPopUp/btnClose");
+  EXPECT_FALSE(Sees("SlideTemplate2View_Bookmark/SlideNo"));
+  EXPECT_TRUE(Sees("BookmarkItem0"));
+  EXPECT_FALSE(Sees("BookmarkItem1"));
+  EXPECT_TRUE(IsMusicPlaying());
+}
+
 INSTANTIATE_TEST_SUITE_P(, MyWords, testing::ValuesIn(EveryEdition()), EditionName);
 
 }  // namespace
