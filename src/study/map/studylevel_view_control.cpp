@@ -37,7 +37,7 @@ constexpr LayoutShift kMainShifts[] = {{"HeaderMenu", Shift::Up},
                                        {"Main_Header", Shift::Wider},
                                        {"RoadBack", Shift::Wider}};
 
-// The windows that the back key closes, in the order in which it looks at them.
+// The windows that the back key closes, the one on top first.
 QStringList PopupList() {
   return {"WindowEventPopUp",    "WindowCoinPopUp",     "NewsDetailView",
           "NewsListView",        "WindowMyItemPopUp",   "WindowCalendarBlock",
@@ -254,7 +254,7 @@ void studylevel_view_control::Update() {
 }
 
 void studylevel_view_control::OnClick_BackKey() {
-  if (!IsNewLearner() && ParkFirstOpen(PopupList()) != nullptr) return;
+  if (!IsNewLearner() && ParkTopOpen(PopupList()) != nullptr) return;
   const auto Application_Quit = Device::Quit;
   Ask({kQuitTitle, kAskToQuit}, Application_Quit);
 }
