@@ -57,6 +57,11 @@ constexpr BookmarkLook kBookmarkInMyWords{{"005"}, {240, 12, 45}};
 
 MyWordsList* WordList() { return Scene::Find<MyWordsList>("BookmarkListView"); }
 
+// A bookmark reply that says no is refused; one that says nothing of it is taken as done.
+bool IsRefused(const Reply& reply) {
+  return !reply.HasStatusOk() || (reply.json().Has("result") && reply.Result() != "OK");
+}
+
 void Place(Element& element, const PhraseLayout::Place& place) {
   if (place.at) element.SetPosition(*place.at);
   if (place.size) element.SetSize(*place.size);
@@ -304,11 +309,6 @@ void slide_template2_play::onClick_btnWordAdd(Element* ButtonImage) {
            }));
     });
   });
-}
-
-// A reply that says no is refused; one with no word about it is taken as done.
-static bool IsRefused(const Reply& reply) {
-  return !reply.HasStatusOk() || (reply.json().Has("result") && reply.Result() != "OK");
 }
 
 void slide_template2_play::MyWordAddCallBack(const Reply& reply) {
