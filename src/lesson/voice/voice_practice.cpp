@@ -44,7 +44,6 @@ constexpr Rgb kFailedFrame{255, 0, 0};
 constexpr double kPictureYAfterTake = -150;
 constexpr double kHighestPictureY = -200;
 constexpr double kPictureYBelowText = -310;
-constexpr int kShortestDescription = 6;
 constexpr int kShortestPhraseToHear = 2;
 
 struct BookmarkLook {
@@ -104,19 +103,7 @@ void slide_template2_play::SetDetailData(const Record& DetailData) {
   ShowStoredResult();
   FillPhrase(DetailData);
 
-  const QString description = DetailData.Text("slide_desc1");
-  FillDescription("SlideDesc1", description);
-  if (description.isEmpty()) Child("SlideDesc1").SetSize({800, 50});
-  const QString picture = DetailData.Text("slide_image1");
-  Element& image = Child("SlideImage1");
-  if (picture.isEmpty()) {
-    image.SetShown(false);
-    image.SetSize({0, 0});
-  } else {
-    image.SetShown(true);
-    image.SetY(description.size() < kShortestDescription ? kHighestPictureY : kPictureYBelowText);
-    Run(PhotoImageDownload(picture, image.Size().toSize(), &image, PictureFit::Height));
-  }
+  FillDescriptionAndPicture(DetailData, kHighestPictureY, kPictureYBelowText);
 
   const QString voice = DetailData.Text("voice_name1");
   for (const auto& [name, speed] :
@@ -125,9 +112,7 @@ void slide_template2_play::SetDetailData(const Record& DetailData) {
     OnRelease(name,
               [this, voice, speed](Element* button) { onClick_btnVoice1(voice, button, speed); });
   }
-  for (const char* name : {"MyVoiceText", "MyVoiceTitle", "VoiceCheckLabel", "VoiceCheckResult"}) {
-    if (Element* element = Self().Find(name)) element->SetShown(false);
-  }
+  HideWhatWasHeard();
   Self().SetText("MyVoiceTitle", kWhatWeHeard);
   SetHearable(take_.HasFile());
   OnRelease("btnHear", [this](Element* button) { onClick_btnMyVoiceSpeak(button); });
@@ -145,6 +130,12 @@ void slide_template2_play::SetDetailData(const Record& DetailData) {
     ShowTutorialStep(0);
   }
   if (!IsSavedWordView()) FitToScreen();
+}
+
+void slide_template2_play::HideWhatWasHeard() {
+  for (const char* name : {"MyVoiceText", "MyVoiceTitle", "VoiceCheckLabel", "VoiceCheckResult"}) {
+    Self().SetShown(name, false);
+  }
 }
 
 void slide_template2_play::FillPhrase(const Record& slide) {
