@@ -5,6 +5,7 @@
 
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
+#include "platform/device/clock.h"
 #include "platform/scene/scene.h"
 #include "study/entry/calendar.h"
 #include "study/news/articles.h"
@@ -90,7 +91,7 @@ TEST_P(Welcome, TodaysBonusIsPaidOnceAndEachNoticeComesUntilItIsTurnedOff) {
   Tap("NewsDetailView/btnOK");
   EXPECT_EQ(GetNewsNoMore(), AppConst->NEWS_SEQ);
 
-  const QDate today = QDate::currentDate();
+  const QDate today = Time::Now().date();
   const QString cell =
       "WindowCalendarBlock/Day" + QString::number(GridOf(today).CellOf(today.day()));
   EXPECT_EQ(Text(cell), QString::number(today.day()));
