@@ -12,6 +12,10 @@ LearnerScene {
     SlideTopView { onNextStepTapped: button => nextStep.StepIntermediateShow(button) }
     QuizToast { name: "QuizSuccessView"; success: true }
     QuizToast { name: "QuizFailView" }
+    VoiceCheckingView {}
+    VoiceHelpWindow {}
+    VoiceToast { name: "SlideVoiceSuccessView"; success: true }
+    VoiceToast { name: "SlideVoiceFailView" }
     QuizResultView {}
     MidLessonCheerup {}
     StageCheerup {}
@@ -20,6 +24,7 @@ LearnerScene {
     MessageWindow { name: "WindowStageRockHelp"; picture: "Mascot/study"; titleId: "LockedStage_Title"; messageId: "LockedStage_Message" }
     ConfirmWindow { name: "WindowBuyStagePopUp"; picture: "Item/item_key" }
     NotEnoughCoinsWindow {}
+    MessageWindow { name: "WindowCharacterPopUp"; picture: "Mascot/point" }
     ReviewLikeWindow {}
     ReviewRateWindow {}
     ReviewFeedbackWindow {}
