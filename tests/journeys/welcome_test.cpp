@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -194,7 +195,7 @@ TEST_P(Welcome, TheFaqOfMyPagePagesAndAnswers) {
   EXPECT_FALSE(Scene::Object("FaqListView").IsOpen());
 }
 
-TEST_P(Welcome, TheShareSendsANewPictureOfTheScreenWithTheInvitation) {
+TEST_P(Welcome, TheShareSendsANewPictureOfTheScreenOrSaysWhyItCannot) {
   EnterAsRegular(GetParam());
   const QString picture = TwitterShareControl::PicturePath();
   QFile old(picture);
@@ -207,6 +208,14 @@ TEST_P(Welcome, TheShareSendsANewPictureOfTheScreenWithTheInvitation) {
   EXPECT_FALSE(QImage(picture).isNull());
   EXPECT_EQ(QGuiApplication::clipboard()->text(), AppConst->GetShareMessage());
   EXPECT_TRUE(AppConst->GetShareMessage().contains("Velomar"));
+
+  // Where no picture can be written, the share gives up and says so.
+  QGuiApplication::clipboard()->clear();
+  ASSERT_TRUE(QFile::remove(picture) && QDir().mkpath(picture + "/in-the-way"));
+  Tap("btnShare");
+  Wait(4);
+  DismissMessage("E001");
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Welcome, testing::ValuesIn(EveryEdition()), EditionName);
