@@ -80,7 +80,7 @@ TEST_P(Welcome, TodaysBonusIsPaidOnceAndEachNoticeComesUntilItIsTurnedOff) {
   EXPECT_EQ(GetLoginBonusEnable(), "0");
 
   EXPECT_FALSE(Text("WindowEventPopUp/EventTitle").isEmpty());
-  Tap("WindowEventPopUp/btnNoMore");
+  // Turned on and off again, the toggle has still had its say.
   Tap("WindowEventPopUp/btnNoMore");
   Tap("WindowEventPopUp/btnNoMore");
   Tap("WindowEventPopUp/btnClose");
