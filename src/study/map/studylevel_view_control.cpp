@@ -100,12 +100,6 @@ void OpenCalendar() {
   ShowPanel(calendar.Self());
 }
 
-void OpenNewsList() {
-  auto& news = Scene::Get<news_view_control>("NewsListView");
-  news.GetData_List();
-  ShowPanel(news.Self());
-}
-
 void OpenMyPageAt(const QString& entry_mode) {
   SetSettingInfoEnter(entry_mode);
   Scene::Load("4_mypage");
