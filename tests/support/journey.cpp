@@ -129,10 +129,28 @@ void Journey::EnterAsRegular(const Phone& phone, int cleared_stages) {
 }
 
 void Journey::CloseGreetings() {
-  // The login bonus, the event notice, the cheer-up, the news and the calendar.
-  constexpr int kEntryPopups = 5;
-  Wait(kSettleSeconds);
-  for (int popup = 0; popup < kEntryPopups && !Sees("btnContinue"); ++popup) Back();
+  // Each comes when its own reply does, so the screen is watched until it has been clear a while.
+  static const QStringList greetings = {"WindowLoginBonusPopUp", "WindowEventPopUp",
+                                        "WindowMyStageStatus",   "NewsDetailView",
+                                        "WindowCalendarBlock",   "WindowConfirmPopUp"};
+  const auto any_open = [] {
+    return std::ranges::any_of(greetings, [](const QString& name) {
+      const Element* window = Scene::Find(name);
+      return window != nullptr && window->IsOpen();
+    });
+  };
+  constexpr double kQuietSeconds = 2;
+  for (qsizetype popup = 0; popup <= greetings.size() + 1; ++popup) {
+    for (double clear = 0; clear < kQuietSeconds && !any_open(); clear += kSettleSeconds)
+      Wait(kSettleSeconds);
+    if (!any_open()) return;
+    // A bonus left waiting would greet again at every return to the main screen.
+    if (Sees("WindowLoginBonusPopUp/btnLoginItem")) {
+      Tap("WindowLoginBonusPopUp/btnLoginItem");
+      continue;
+    }
+    Back();
+  }
 }
 
 void Journey::Wait(double seconds) {
