@@ -37,7 +37,7 @@ SlideFrame {
         }
         component Given: Label {
             size: Qt.size(160, 150)
-            fontSize: frame.givenFontSize; bold: true; wraps: false
+            bold: true; wraps: false
         }
         // Hung a little low, so that it keeps clear of a letter above it.
         component Sign: Icon {
@@ -46,9 +46,9 @@ SlideFrame {
         }
 
         Reading { name: "slide_pronounce1"; at: Qt.point(frame.givenAt.x, frame.givenAt.y + frame.readingAbove.y) }
-        Given { name: "slide_hangul1"; at: frame.givenAt }
+        Given { name: "slide_hangul1"; at: frame.givenAt; fontSize: frame.givenFontSize }
         Reading { name: "slide_pronounce2"; active: frame.givesTwoLetters; at: Qt.point(frame.secondGivenAt.x, frame.secondGivenAt.y + frame.readingAbove.y) }
-        Given { name: "slide_hangul2"; active: frame.givesTwoLetters; at: frame.secondGivenAt }
+        Given { name: "slide_hangul2"; active: frame.givesTwoLetters; at: frame.secondGivenAt; fontSize: frame.givenFontSize }
         Sign { name: "PlusImage"; icon: "plus"; at: frame.plusAt }
         Node {
             name: "TargetUserChracter"
