@@ -20,6 +20,8 @@ SlideFrame {
     property point equalAt
     property point resultAt
     property real letterSize: 150
+    // Where the chosen letter hangs on its place, across.
+    property real targetPivotX: 0.5
     property int givenFontSize: 110
 
     // A reading stands above its letter.
@@ -52,6 +54,7 @@ SlideFrame {
         Sign { name: "PlusImage"; icon: "plus"; at: frame.plusAt }
         Node {
             name: "TargetUserChracter"
+            pivot: Qt.point(frame.targetPivotX, 0.5)
             at: frame.targetAt; size: Qt.size(frame.letterSize, frame.letterSize)
 
             Picture { stretch: Node.Fill }
@@ -62,7 +65,11 @@ SlideFrame {
             }
         }
         // Marks where the chosen letter joins the given ones.
-        Picture { name: "DirectionImage"; sprite: "quiz/letter_slot"; at: frame.targetAt; size: Qt.size(frame.letterSize + 12, frame.letterSize + 12) }
+        Picture {
+            name: "DirectionImage"; sprite: "quiz/letter_slot"
+            pivot: Qt.point(frame.targetPivotX, 0.5)
+            at: frame.targetAt; size: Qt.size(frame.letterSize + 12, frame.letterSize + 12)
+        }
         Sign { name: "EqualImage"; icon: "equals"; at: frame.equalAt }
         Label {
             name: "ResultCharacter"
