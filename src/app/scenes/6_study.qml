@@ -12,6 +12,10 @@ LearnerScene {
     SlideTopView { onNextStepTapped: button => nextStep.StepIntermediateShow(button) }
     QuizToast { name: "QuizSuccessView"; success: true }
     QuizToast { name: "QuizFailView" }
+    VoiceCheckingView {}
+    VoiceHelpWindow {}
+    VoiceToast { name: "SlideVoiceSuccessView"; success: true }
+    VoiceToast { name: "SlideVoiceFailView" }
     QuizResultView {}
     MidLessonCheerup {}
     StageCheerup {}
@@ -21,4 +25,8 @@ LearnerScene {
     ConfirmWindow { name: "WindowBuyStagePopUp"; picture: "Item/item_key" }
     NotEnoughCoinsWindow {}
     MessageWindow { name: "WindowCharacterPopUp"; picture: "Mascot/point" }
+    ReviewLikeWindow {}
+    ReviewRateWindow {}
+    ReviewFeedbackWindow {}
+    ReviewShareWindow {}
 }
