@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "core/text/language_text.h"
+#include "lesson/page/page_view.h"
 #include "platform/device/screen.h"
 #include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
@@ -203,6 +204,23 @@ void Journey::ScrollTo(const QString& path) {
     app_->Swipe(window.center(), window.center() + QPointF(0, way), /*fling=*/false);
     app_->Wait(kSettleSeconds);
   }
+}
+
+void Journey::OpenStep(int level, int stage, int step) {
+  Tap(QString("LevelInfoItem%1/LevelImage").arg(level));
+  Tap(QString("Stage_ChildInstance%1").arg(stage));
+  const QString start = QString("Step%1/btnStart").arg(step);
+  for (int swipe = 0; swipe < step && !Sees(start); ++swipe) SwipeLeft();
+  Tap(start);
+  Wait(1);
+}
+
+PageView* Journey::CurrentPage() {
+  for (Element* page : Scene::FindTagged("ActiveSlide")) {
+    auto* view = page->Get<PageView>();
+    if (view != nullptr && view->IsCurrent()) return view;
+  }
+  return nullptr;
 }
 
 bool Journey::Sees(const QString& path) const {
