@@ -1,4 +1,5 @@
 #include "core/prefs/preferences.h"
+#include "platform/device/screen.h"
 #include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/controls.h"
@@ -253,9 +254,11 @@ TEST_P(Listening, StopCancelsAVoiceStillOnItsWayAndTheBackKeyWaitsForTheStop) {
   EXPECT_TRUE(Speech().empty());
   EXPECT_FALSE(IsPlaying());
 
-  // The help came on the first visit only.
+  // The screen stays awake here only; the help came on the first visit only.
+  EXPECT_TRUE(Screen::NeverSleeps());
   Back();
   EXPECT_EQ(Scene::ActiveName(), "5_main");
+  EXPECT_FALSE(Screen::NeverSleeps());
   Tap("btnVoice");
   WaitFor("checkStage0");
   EXPECT_FALSE(Sees("WindowVoicePopUp/btnClose"));

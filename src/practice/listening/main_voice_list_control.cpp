@@ -205,11 +205,11 @@ void main_voice_list_control::MoveTickTo(int row) {
   Sentences().ForgetSetVoices();
   const QString chosen = kTickBox + QString::number(row);
   // The new tick first, so that the selection is never empty on the way.
-  for (Element* tagged : Scene::FindTagged(kTickTag)) {
-    if (tagged->Name() == chosen) tagged->Get<Toggle>()->SetOn(true);
-  }
-  for (Element* tagged : Scene::FindTagged(kTickTag)) {
-    if (tagged->Name() != chosen) tagged->Get<Toggle>()->SetOn(false);
+  for (const bool on : {true, false}) {
+    for (Element* tagged : Scene::FindTagged(kTickTag)) {
+      Toggle* toggle = tagged->Get<Toggle>();
+      if (toggle && (tagged->Name() == chosen) == on) toggle->SetOn(on);
+    }
   }
   OnClick_btnPlay(&Button("btnPlay"));
 }
