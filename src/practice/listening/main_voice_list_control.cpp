@@ -120,7 +120,6 @@ void main_voice_list_control::GetSlideType7DataRetreive() {
 
 void main_voice_list_control::FillRow(Element& row, const Record& slide, int position) {
   auto& select = row.Ensure<main_slide_select_control>();
-  select.LoadedLevelSeq = RequestLevelSeq;
   select.row = position;
   select.slide_detail_seq = slide.Number("slide_detail_seq");
 
