@@ -307,6 +307,21 @@ TEST_P(Listening, ALevelWithoutListsSaysSoAndOffersEveryLevelLast) {
   EXPECT_FALSE(Probe::IsTappable(At(kPlay)));
 }
 
+TEST_P(Listening, SelectAllTicksEveryListInRowOrderAndUntickingAllTurnsTheMenuOff) {
+  OpenListening(GetParam());
+  Tap("checkStageAll");
+  const Rows& slides = main_voice_list_control::Current().Slide_Data_local_Cache;
+  QStringList every;
+  for (const Record& slide : slides) every << slide.Id("slide_detail_seq");
+  Tap(kPlay);
+  Wait(1);
+  EXPECT_EQ(http().BodiesSentTo(kSetPath).back().Text("slide_detail_multy"), every.join(','));
+  EXPECT_FALSE(Probe::IsTappable(At("MainVoiceMenu/btnFoward")));
+  Tap(kPlay);
+  Tap("checkStageAll");
+  EXPECT_FALSE(Probe::IsTappable(At(kPlay)));
+}
+
 INSTANTIATE_TEST_SUITE_P(, Listening, testing::ValuesIn(EveryEdition()), EditionName);
 
 }  // namespace
