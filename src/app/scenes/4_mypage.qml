@@ -12,6 +12,8 @@ VoiceScene {
     MyPageMainView { control: control }
     BottomMenu {}
     MyProfileMenuView { control: control }
+    FaqListView {}
+    FaqDetailView {}
     BookmarkListView { MypageLayoutResize {} }
     SavedWordView {}
     AccountLinkWindow {}
