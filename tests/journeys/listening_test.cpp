@@ -1,4 +1,5 @@
 #include "core/prefs/preferences.h"
+#include "platform/audio/audio_source.h"
 #include "platform/device/screen.h"
 #include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
@@ -320,6 +321,19 @@ TEST_P(Listening, SelectAllTicksEveryListInRowOrderAndUntickingAllTurnsTheMenuOf
   Tap(kPlay);
   Tap("checkStageAll");
   EXPECT_FALSE(Probe::IsTappable(At(kPlay)));
+}
+
+TEST_P(Listening, LeavingByATabDuringPlayGivesTheMusicBack) {
+  OpenListening(GetParam());
+  Tap("checkStage0");
+  Tap(kPlay);
+  Wait(1);
+  ASSERT_TRUE(IsPlaying());
+  EXPECT_FALSE(Scene::Get<AudioSource>("MainSound").IsPlaying());
+  Tap("btnMypage");
+  Wait(1);
+  EXPECT_EQ(Scene::ActiveName(), "4_mypage");
+  EXPECT_TRUE(Scene::Get<AudioSource>("MainSound").IsPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Listening, testing::ValuesIn(EveryEdition()), EditionName);

@@ -60,7 +60,10 @@ void main_voice_list_control::Start() {
   LogEvent("enter_voice");
 }
 
-void main_voice_list_control::OnDestroy() { Screen::SetNeverSleep(false); }
+void main_voice_list_control::OnDestroy() {
+  PlaybackMenu::OnDestroy();
+  Screen::SetNeverSleep(false);
+}
 
 void main_voice_list_control::Update() {
   if (Input::BackKeyPressed()) OnClick_BackKey();
