@@ -4,6 +4,7 @@
 
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
+#include "lesson/voice/voice_page.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
@@ -126,8 +127,8 @@ TEST_P(MyWords, HiddenReadingsLeaveTheKoreanAndTheMeaningCentred) {
 TEST_P(MyWords, AnOwnRecordingPlaysFromItsFileAndOnlyWhenWhole) {
   const std::vector<Record> pages = EnterWithSavedWords(GetParam());
   ASSERT_EQ(pages.size(), kWordsSaved);
-  const QString whole = OwnRecordingOf(pages[0].Id("slide_detail_seq"));
-  const QString cut = OwnRecordingOf(pages[1].Id("slide_detail_seq"));
+  const QString whole = VoicePage::OwnRecordingOf(2, pages[0].Id("slide_detail_seq"));
+  const QString cut = VoicePage::OwnRecordingOf(2, pages[1].Id("slide_detail_seq"));
   AudioClip tone{.name = "tone", .frequency = 16000, .samples = std::vector<float>(16000, 0.2F)};
   ASSERT_TRUE(SaveWav(whole, tone));
   ASSERT_TRUE(Files::Write(cut, QByteArray(100, 'x')));
