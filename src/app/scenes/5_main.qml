@@ -1,9 +1,15 @@
 import QtQuick
 import Velomar.Core
 import Velomar.Study
+import Velomar.Account
 
 LearnerScene {
     MainScreen {}
     StageCheerup {}
+    WindowCoinPopUp { id: shop }
+    WindowMyItemPopUp { shop: shop.control }
+    WindowBuyItemPopUp {}
+    MessageWindow { name: "WindowFreeCoinPopUp"; picture: "Item/item_coins" }
+    NotEnoughCoinsWindow {}
     AccountLinkWindow {}
 }
