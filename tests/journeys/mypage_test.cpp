@@ -2,6 +2,7 @@
 #include "account/profile/user_profile_setup.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
+#include "core/text/text_functions.h"
 #include "platform/scene/scene.h"
 #include "tests/support/journey.h"
 
@@ -16,6 +17,7 @@ constexpr char kSampleLearner[] = "1";
 class MyPage : public EditionJourney {
  protected:
   void OpenMyPage() {
+    SetUserNameChangePopupTime(Time::Now().toString(kStoredTimeFormat));
     Tap("btnMypage");
     WaitFor("MyProfileBlock");
   }
@@ -66,6 +68,7 @@ class ProfileCard : public Journey {
  protected:
   void SetUp() override {
     EnterAsRegular({}, 2);
+    SetUserNameChangePopupTime(Time::Now().toString(kStoredTimeFormat));
     Tap("btnMypage");
     WaitFor("MyProfileBlock");
     Scene::Object("WindowConfirmPopUp").Parent()->Instantiate("Prefab/UserProfileView");
