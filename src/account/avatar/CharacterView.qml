@@ -22,7 +22,7 @@ Node {
             at: Qt.point(0, 90); size: Qt.size(560, 560); radius: 280
             color: Theme.actionWash
 
-            Picture { sprite: "Character/" + view.number; size: Qt.size(520, 520) }
+            Picture { sprite: view.number > 0 ? "Character/" + view.number : ""; size: Qt.size(520, 520) }
         }
         Label { name: "CharacterName"; at: Qt.point(0, -290); size: Qt.size(680, 110); fontSize: Theme.displayText; bold: true; wraps: false; color: Theme.action }
     }
