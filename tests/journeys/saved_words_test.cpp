@@ -11,6 +11,8 @@ namespace {
 // What the list of saved words does for the page: it fetches the words and opens one of them.
 class WordList : public Controller, public MyWordsList {
  public:
+  void GetData_List() override { GeBookmarkDataServer(RequestLevelSeq.toInt()); }
+
   void GeBookmarkDataServer(int level_seq) override {
     RequestLevelSeq = QString::number(level_seq);
     ++loads;
