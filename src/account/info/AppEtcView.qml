@@ -20,7 +20,7 @@ Panel {
     AppEtcDataLoad { id: page }
     ScrollArea {
         name: "ScrollView"
-        pin: Node.Top; at: Qt.point(0, -Theme.headerHeight); size: Qt.size(1080, 1420)
+        pin: Node.Top; at: Qt.point(0, -Theme.headerHeight + (Display.size.height - 1920) / 3); size: Qt.size(1080, 1420)
 
         Stack {
             pin: Node.Top; stretch: Node.Across; padding: Theme.margin

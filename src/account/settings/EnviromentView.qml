@@ -23,7 +23,7 @@ Panel {
     MypageLayoutResize {}
     ApplicationSetting { id: choices }
     Stack {
-        pin: Node.Top; at: Qt.point(0, -Theme.headerHeight); stretch: Node.Across; padding: Theme.margin; spacing: Theme.gap
+        pin: Node.Top; at: Qt.point(0, -Theme.headerHeight + (Display.size.height - 1920) / 3); stretch: Node.Across; padding: Theme.margin; spacing: Theme.gap
 
         Choice { toggleName: "KatakanaToggle"; labelId: "Settings_HideKana"; noteId: "Settings_HideKanaNote"; onToggled: on => choices.OnCheck_KatakanaHidden(on) }
         Choice { toggleName: "BGMToggle"; labelId: "Settings_MusicOff"; noteId: "Settings_MusicOffNote"; onToggled: on => choices.OnCheck_BGMOff(on) }

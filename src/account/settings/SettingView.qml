@@ -50,6 +50,6 @@ Panel {
             Node { size: Qt.size(10, Theme.margin) }
         }
     }
-    Box { name: "UnderLineTop"; pin: Node.Top; at: Qt.point(0, -Theme.headerHeight); size: Qt.size(1080, 3); color: Theme.line }
+    Box { name: "UnderLineTop"; pin: Node.Top; at: Qt.point(0, -Theme.headerHeight); size: Qt.size(Display.size.width, 3); color: Theme.line }
     HeaderBar { titleId: "Main_Settings"; onBack: button => settings.onClick_btnBack(button) }
 }
