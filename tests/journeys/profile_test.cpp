@@ -153,6 +153,30 @@ TEST_F(ProfileRules, TheNicknamePromptComesOnceADay) {
   DismissMessage("E019");
 }
 
+TEST_F(ProfileRules, AnAvatarBoughtInTheShopIsReadyToChoose) {
+  Tap("NickNameEditView/btnBack");
+  Tap("btnProfileMenu");
+  Tap("btnProfile");
+  WaitFor("CharacterView1/btnSelect");
+  EXPECT_FALSE(Scene::Object("CharacterView5")["btnSelect"].IsShown());
+  Tap("ProfileSetupView/btnBack");
+  Staff({"grant-coins", "newest", "15"});
+  Tap("btnStudy");
+  Tap("btnCoin");
+  Tap("TabItem");
+  WaitFor("GameItem905");
+  Tap("GameItem905/cash_amount");
+  Tap("WindowBuyItemPopUp/btnOK");
+  DismissMessage("M007");
+  Tap("WindowCoinPopUp/btnClose");
+  Tap("btnMypage");
+  WaitFor("MyProfileBlock");
+  Tap("btnProfileMenu");
+  Tap("btnProfile");
+  WaitFor("CharacterView1/btnSelect");
+  EXPECT_TRUE(Scene::Object("CharacterView5")["btnSelect"].IsShown());
+}
+
 TEST_F(ProfileRules, SwipesPageThroughTheEightAvatarsAndNoFurther) {
   Tap("NickNameEditView/btnBack");
   Tap("btnProfileMenu");
