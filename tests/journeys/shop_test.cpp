@@ -136,6 +136,21 @@ TEST_F(CoinJourney, RemovedAdsLeaveTheScreensAndGiveTheirListsTheRoom) {
   EXPECT_EQ(Scene::Object("MyPageMainView")["ScrollView"].Size().height(), height + 100);
 }
 
+TEST_F(CoinJourney, TheJapaneseShopOnIosMarksTheSaleAndSaysWhenCoinsArrive) {
+  for (const PlatformKind platform : {PlatformKind::Ios, PlatformKind::Android}) {
+    const bool shown = platform == PlatformKind::Ios;
+    const Phone phone{.edition = "jp", .platform = platform, .name = shown ? "ios" : "android"};
+    EnterAsRegular(phone, 1);
+    OpenShop();
+    EXPECT_EQ(Sees("iOSHelp"), shown);
+    EXPECT_EQ(Sees("SalesOffImage"), shown);
+    Tap("TabItem");
+    WaitFor("ShopList/item_name");
+    EXPECT_FALSE(Sees("iOSHelp"));
+    EXPECT_EQ(Sees("SalesOffImage"), shown);
+  }
+}
+
 TEST_F(CoinJourney, NoMoreVideosPayOnceTodaysAreWatched) {
   EnterAsRegular({}, 1);
   OpenShop();
