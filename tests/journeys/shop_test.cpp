@@ -151,6 +151,23 @@ TEST_F(CoinJourney, TheJapaneseShopOnIosMarksTheSaleAndSaysWhenCoinsArrive) {
   }
 }
 
+TEST_F(CoinJourney, AStageThatCostsTooMuchLeadsToTheShopOfTheStudyScene) {
+  EnterAsRegular({}, 7);
+  Tap("LevelInfoItem2/LevelImage");
+  http().Answer(kBuy, JsonReply(R"({"result":"-2"})"));
+  Tap("Stage_ChildInstance16");
+  Tap("WindowBuyStagePopUp/btnOK");
+  Tap("WindowCoinRemainErrorPopUp/btnShop");
+  WaitFor("CoinItemFree");
+  http().Restore();
+  const int before = Balance();
+  Tap("CoinItemFree/cash_amount");
+  WatchVideo();
+  Tap("WindowFreeCoinPopUp/btnClose");
+  EXPECT_EQ(Balance(), before + kVideoReward);
+  EXPECT_EQ(Scene::ActiveName(), "6_study");
+}
+
 TEST_F(CoinJourney, NoMoreVideosPayOnceTodaysAreWatched) {
   EnterAsRegular({}, 1);
   OpenShop();
