@@ -12,7 +12,6 @@ namespace {
 class WordList : public Controller, public MyWordsList {
  public:
   void GetData_List() override { GeBookmarkDataServer(RequestLevelSeq.toInt()); }
-
   void GeBookmarkDataServer(int level_seq) override {
     RequestLevelSeq = QString::number(level_seq);
     ++loads;

@@ -13,6 +13,7 @@
 #include "platform/net/http.h"
 #include "platform/services/services.h"
 #include "platform/ui/controls.h"
+#include "study/news/articles.h"
 
 namespace velomar {
 namespace {
@@ -84,9 +85,9 @@ void setting_view_control::OnClick_btnAppSetting(Element* image) {
 
 void setting_view_control::OnClick_btnFaq(Element* image) {
   AfterPress(image, Click::Audible, [] {
-    Element* faq = Scene::Find("FaqListView");
-    if (faq == nullptr) return;
-    ShowPanel(*faq);
+    auto& faq = Scene::Get<faq_view_control>("FaqListView");
+    ShowPanel(faq.Self());
+    faq.GetData_List();
     ScrollToTop("FaqListView");
   });
 }

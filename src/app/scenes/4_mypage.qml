@@ -1,17 +1,24 @@
 import QtQuick
 import Velomar.Platform
 import Velomar.Core
+import Velomar.Lesson
+import Velomar.Quiz
 import Velomar.Study
+import Velomar.Practice
 import Velomar.Account
 
 // Later panels lie over earlier ones; the back key closes the one on top.
-LearnerScene {
+VoiceScene {
     Node { name: "SceneControl"; MypageLoadControl { id: control } }
     MyPageMainView { control: control }
     BottomMenu {}
+    BookmarkListView { MypageLayoutResize {} }
+    SavedWordView {}
     SettingView {}
     EnviromentView {}
     AppEtcView {}
+    FaqListView {}
+    FaqDetailView {}
     UserMigrationStartView {}
     UserMigrationView {}
     NickNameEditView {}

@@ -5,6 +5,11 @@ import Velomar.Account
 
 LearnerScene {
     MainScreen {}
+    CalendarBlock {}
+    NewsListView {}
+    NewsDetailView {}
+    EventWindow {}
+    LoginBonusWindow {}
     StageCheerup {}
     WindowCoinPopUp { id: shop }
     WindowMyItemPopUp { shop: shop.control }

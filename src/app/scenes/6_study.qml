@@ -28,5 +28,10 @@ LearnerScene {
     WindowCoinPopUp {}
     WindowBuyItemPopUp {}
     MessageWindow { name: "WindowFreeCoinPopUp"; picture: "Item/item_coins" }
+    MessageWindow { name: "WindowCharacterPopUp"; picture: "Mascot/point" }
+    ReviewLikeWindow {}
+    ReviewRateWindow {}
+    ReviewFeedbackWindow {}
+    ReviewShareWindow {}
     AccountLinkWindow {}
 }
