@@ -54,7 +54,7 @@ TEST_P(Profile, ANewNicknameAndIntroductionAreSavedAsCheckedAndShown) {
   EXPECT_FALSE(Sees("NickNameEditView"));
   EXPECT_EQ(Text("MyProfileBlock/NickName"), "Minji99");
 
-  Enter(GetParam());
+  EnterAsRegular(GetParam(), 0);
   EXPECT_EQ(GetUserName(), "Minji99");
   EXPECT_EQ(GetUserIntro(), "Hello from Busan!");
 }
@@ -62,7 +62,7 @@ TEST_P(Profile, ANewNicknameAndIntroductionAreSavedAsCheckedAndShown) {
 TEST_P(Profile, AnAvatarIsBoughtWithCoinsAndThenChosen) {
   EnterAsRegular(GetParam(), 1);
   Staff({"grant-coins", "newest", "50"});
-  Enter(GetParam());
+  EnterAsRegular(GetParam(), 0);
   OpenMyPage();
   const int coins = GetUserTotalCoin().toInt();
   Tap("btnProfileMenu");
@@ -143,6 +143,7 @@ TEST_F(ProfileRules, TheNicknamePromptComesOnceADay) {
     const QDateTime prompted = Time::Now().addSecs(-60 * minutes_since_prompt);
     SetUserNameChangePopupTime(prompted.toString(kStoredTimeFormat));
     Tap("btnStudy");
+    CloseGreetings();
     Tap("btnMypage");
     WaitFor("MyProfileBlock");
     Wait(0.5);
@@ -162,6 +163,7 @@ TEST_F(ProfileRules, AnAvatarBoughtInTheShopIsReadyToChoose) {
   Tap("ProfileSetupView/btnBack");
   Staff({"grant-coins", "newest", "15"});
   Tap("btnStudy");
+  CloseGreetings();
   Tap("btnCoin");
   Tap("TabItem");
   WaitFor("GameItem905");

@@ -57,6 +57,7 @@ TEST_P(Settings, EachChoiceIsStoredAndTakesEffect) {
 
   // The page reads the choices again when it is next built.
   Tap("SettingView/btnBack");
+  CloseGreetings();
   OpenSettingsFromTheMenu();
   Tap("btnAppSetting");
   EXPECT_TRUE(At("BUTTONToggle").Get<Toggle>()->IsOn());
@@ -147,7 +148,7 @@ TEST_F(SettingRules, ALinkedAccountIsNamedAndCannotBeLinkedAgain) {
 
   SetFirebaseSnsCode("");
   Back();
-  Tap("btnStudy");
+  CloseGreetings();
   OpenMyPage();
   Tap("btnSetting");
   EXPECT_EQ(Text("btn9"), Message("066"));

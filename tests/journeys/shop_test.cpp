@@ -1,5 +1,6 @@
 #include <span>
 
+#include "core/popups/windows.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
 #include "platform/scene/scene.h"
@@ -49,6 +50,7 @@ class CoinJourney : public Journey {
     Tap("btnItemBox");
     WaitFor("WindowMyItemPopUp/MyItemList");
   }
+  void ExpectIosNotes(PlatformKind platform);
   // The sum of the coin history's rows, without the balance above them.
   static int LoggedCoins() {
     std::vector<Element*> rows = Scene::Object("MyItemList").Children();
@@ -83,7 +85,7 @@ TEST_P(Coins, AVideoPaysOnceAndTheCoinHistoryAddsUpToTheBalance) {
 TEST_P(Coins, BuyingTakesThePriceAndTheItemAppearsAmongTheOwned) {
   EnterAsRegular(GetParam(), 1);
   Staff({"grant-coins", "newest", "100"});
-  Enter(GetParam());
+  EnterAsRegular(GetParam(), 0);
   const int before = Balance();
   OpenItems();
   EXPECT_EQ(Text(QString(kBadge) + "/cash_amount[1]"), InCoins(30));
@@ -123,7 +125,7 @@ TEST_F(CoinJourney, RemovedAdsLeaveTheScreensAndGiveTheirListsTheRoom) {
   EXPECT_TRUE(Sees("TestBanner"));
   const double height = Scene::Object("MyPageMainView")["ScrollView"].Size().height();
   Staff({"grant-coins", "newest", "100"});
-  Enter();
+  EnterAsRegular({}, 0);
   OpenItems();
   Buy("CoinItemAdmob");
   DismissMessage("M007");
@@ -136,20 +138,28 @@ TEST_F(CoinJourney, RemovedAdsLeaveTheScreensAndGiveTheirListsTheRoom) {
   EXPECT_EQ(Scene::Object("MyPageMainView")["ScrollView"].Size().height(), height + 100);
 }
 
-TEST_F(CoinJourney, TheJapaneseShopOnIosMarksTheSaleAndSaysWhenCoinsArrive) {
-  for (const PlatformKind platform : {PlatformKind::Ios, PlatformKind::Android}) {
-    const bool shown = platform == PlatformKind::Ios;
-    const Phone phone{.edition = "jp", .platform = platform, .name = shown ? "ios" : "android"};
-    EnterAsRegular(phone, 1);
-    OpenShop();
-    EXPECT_EQ(Sees("iOSHelp"), shown);
-    EXPECT_EQ(Sees("SalesOffImage"), shown);
-    Tap("TabItem");
-    WaitFor("ShopList/item_name");
-    EXPECT_FALSE(Sees("iOSHelp"));
-    EXPECT_EQ(Sees("SalesOffImage"), shown);
+// The notes stand on the Japanese shop of iOS only.
+void CoinJourney::ExpectIosNotes(PlatformKind platform) {
+  const bool shown = platform == PlatformKind::Ios;
+  EnterAsRegular({.edition = "jp", .platform = platform}, 1);
+  // Without a back key the greetings stay; they are not what this looks at.
+  while (ParkFirstOpen({"WindowLoginBonusPopUp", "WindowEventPopUp", "NewsDetailView",
+                        "WindowCalendarBlock", "WindowMyStageStatus", "WindowOkCancelPopUp"})) {
   }
+  OpenShop();
+  EXPECT_EQ(Sees("iOSHelp"), shown);
+  EXPECT_EQ(Sees("SalesOffImage"), shown);
+  Tap("TabItem");
+  WaitFor("ShopList/item_name");
+  EXPECT_FALSE(Sees("iOSHelp"));
+  EXPECT_EQ(Sees("SalesOffImage"), shown);
 }
+
+TEST_F(CoinJourney, TheJapaneseShopOnIosMarksTheSaleAndSaysWhenCoinsArrive) {
+  ExpectIosNotes(PlatformKind::Ios);
+}
+
+TEST_F(CoinJourney, TheJapaneseShopOnAndroidHasNeither) { ExpectIosNotes(PlatformKind::Android); }
 
 TEST_F(CoinJourney, AStageThatCostsTooMuchLeadsToTheShopOfTheStudyScene) {
   EnterAsRegular({}, 7);

@@ -5,6 +5,7 @@
 
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
+#include "core/text/text_functions.h"
 #include "platform/scene/scene.h"
 #include "study/entry/calendar.h"
 #include "study/news/articles.h"
@@ -173,6 +174,8 @@ TEST_P(Welcome, NewsPagesByRepliesAndOpensFromTheListAndTheTicker) {
 
 TEST_P(Welcome, TheFaqOfMyPagePagesAndAnswers) {
   EnterAsRegular(GetParam());
+  // Without the nickname prompt, which would lie over the list.
+  SetUserNameChangePopupTime(Time::Now().toString(kStoredTimeFormat));
   Tap("btnMypage");
   OpenFaqList();
   WaitFor("FaqListView/FaqRow1");

@@ -84,12 +84,7 @@ void setting_view_control::OnClick_btnAppSetting(Element* image) {
 }
 
 void setting_view_control::OnClick_btnFaq(Element* image) {
-  AfterPress(image, Click::Audible, [] {
-    auto& faq = Scene::Get<faq_view_control>("FaqListView");
-    ShowPanel(faq.Self());
-    faq.GetData_List();
-    ScrollToTop("FaqListView");
-  });
+  AfterPress(image, Click::Audible, OpenFaqList);
 }
 
 void setting_view_control::OnClick_CallFirebaseAuthPopup(Element* image) {
