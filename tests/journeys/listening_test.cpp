@@ -256,6 +256,7 @@ TEST_P(Listening, StopCancelsAVoiceStillOnItsWayAndTheBackKeyWaitsForTheStop) {
   // The help came on the first visit only.
   Back();
   EXPECT_EQ(Scene::ActiveName(), "5_main");
+  CloseGreetings();
   Tap("btnVoice");
   WaitFor("checkStage0");
   EXPECT_FALSE(Sees("WindowVoicePopUp/btnClose"));
