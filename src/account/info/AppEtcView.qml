@@ -11,7 +11,6 @@ Panel {
         name: "btnPage" + number
         size: Qt.size(Theme.touch, Theme.touch)
         color: Theme.actionWash; ink: Theme.action
-        onTapped: page.OnClick_Page(number, element)
     }
 
     name: "AppEtcView"
@@ -37,13 +36,13 @@ Panel {
     Node {
         size: Qt.size(1080, 1920)
 
-        Link { number: 1; icon: "globe"; textId: "Info_Home"; at: Qt.point(-330, -800) }
-        Link { number: 2; icon: "heart"; textId: "Info_Social"; at: Qt.point(-165, -800) }
-        Link { number: 3; icon: "comment"; textId: "Info_Messages"; at: Qt.point(0, -800) }
-        Link { number: 4; icon: "camera"; textId: "Info_Photos"; at: Qt.point(165, -800) }
-        Link { number: 5; icon: "mail"; textId: "Info_Messenger"; at: Qt.point(330, -800) }
-        Link { number: 6; icon: "blog"; textId: "Info_Blog"; at: Qt.point(165, -800); scale: 0 }
-        Link { number: 7; icon: "video"; textId: "Info_Videos"; at: Qt.point(0, -640); scale: 0 }
+        Link { number: 1; icon: "globe"; textId: "Info_Home"; at: Qt.point(-330, -800); onTapped: page.OnClick_Page(1, element) }
+        Link { number: 2; icon: "heart"; textId: "Info_Social"; at: Qt.point(-165, -800); onTapped: page.OnClick_Page(2, element) }
+        Link { number: 3; icon: "comment"; textId: "Info_Messages"; at: Qt.point(0, -800); onTapped: page.OnClick_Page(3, element) }
+        Link { number: 4; icon: "camera"; textId: "Info_Photos"; at: Qt.point(165, -800); onTapped: page.OnClick_Page(4, element) }
+        Link { number: 5; icon: "mail"; textId: "Info_Messenger"; at: Qt.point(330, -800); onTapped: page.OnClick_Page(5, element) }
+        Link { number: 6; icon: "blog"; textId: "Info_Blog"; at: Qt.point(165, -800); scale: 0; onTapped: page.OnClick_Page(6, element) }
+        Link { number: 7; icon: "video"; textId: "Info_Videos"; at: Qt.point(0, -640); scale: 0; onTapped: page.OnClick_Page(7, element) }
     }
     HeaderBar { titleName: "EtcTitle"; onBack: button => page.onClick_btnBack(button) }
 }
