@@ -127,6 +127,28 @@ TEST_F(ProfileCard, ShowsOnlyTheLearnerAskedForLast) {
   EXPECT_EQ(Text("UserProfileView/NickName"), GetUserName());
 }
 
+TEST_F(ProfileCard, TheOwnCardOpensTheEditorAndShowsTheSavedIntroduction) {
+  Open(QString::number(GetUserSeq()));
+  Tap("UserProfileView/btnNickNameEdit");
+  EXPECT_TRUE(Sees("NickNameEditView"));
+  Type("InputIntro", "Learning every morning");
+  Tap("NickNameEditView/btnSave");
+  Tap("WindowOkCancelPopUp/btnOK");
+  Wait(1);
+  EXPECT_FALSE(Sees("NickNameEditView"));
+  EXPECT_EQ(Text("UserProfileView/UserIntro"), "Learning every morning");
+  Tap("UserProfileView/btnBack");
+  Open(QString::number(GetUserSeq()));
+  EXPECT_EQ(Text("UserProfileView/UserIntro"), "Learning every morning");
+  EXPECT_EQ(Requests(), 1);
+
+  // Another learner's card keeps its own words.
+  Open(kSampleLearner);
+  const QString theirs = Text("UserProfileView/UserIntro");
+  Scene::Get<user_profile_setup>(kProfileCard).SetUserProfileIntrChange("Not mine");
+  EXPECT_EQ(Text("UserProfileView/UserIntro"), theirs);
+}
+
 TEST_F(ProfileCard, DrawsTheFiguresBadgeAndMedalOfTheRecord) {
   struct Case {
     const char* record;

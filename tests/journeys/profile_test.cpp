@@ -2,6 +2,7 @@
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
 #include "core/text/text_functions.h"
+#include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
 #include "tests/support/journey.h"
 
@@ -190,8 +191,16 @@ TEST_F(ProfileRules, SwipesPageThroughTheEightAvatarsAndNoFurther) {
   for (int swipe = 0; swipe < 9; ++swipe) SwipeLeft();
   EXPECT_EQ(pager.current_profile, 8);
   EXPECT_TRUE(Sees("CharacterView8/CharacterName"));
-  Tap("ProfileSetupView/btnBack");
+  // Leaving in the middle of a glide: the chooser opens on the first avatar all the same.
+  const QPointF middle = Probe::VisibleRect(Probe::Root()).center();
+  app().Swipe(middle - QPointF(250, 0), middle + QPointF(250, 0));
+  Back();
   EXPECT_FALSE(Sees("ProfileSetupView"));
+  Tap("btnProfileMenu");
+  Tap("btnProfile");
+  Wait(2);
+  EXPECT_EQ(pager.current_profile, 1);
+  EXPECT_EQ(Scene::Object("CharacterView1").Position().x(), 0);
   EXPECT_EQ(Scene::Object("CharacterView8").Position().x(), 7 * kAvatarSpacing);
 }
 

@@ -1,4 +1,5 @@
 #include "account/info/app_etc_data_load.h"
+#include "account/mypage/mypage_load_control.h"
 #include "core/prefs/operation_history.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
@@ -133,6 +134,18 @@ TEST_F(SettingRules, OnMyPageTheBackKeyClosesThePanelOnTopFirst) {
   EXPECT_TRUE(Sees("TestBanner"));
   Back();
   EXPECT_EQ(Scene::ActiveName(), "5_main");
+}
+
+TEST_F(SettingRules, TheProfileMenuOverTheSettingsIsClosedFirst) {
+  EnterAsRegular({}, 1);
+  OpenMyPage();
+  Tap("btnSetting");
+  Scene::Get<mypage_load_control>("SceneControl").OnClick_btnProfileMenuView(nullptr);
+  Wait(0.5);
+  ASSERT_TRUE(Sees("MyProfileMenuView"));
+  Back();
+  EXPECT_FALSE(Sees("MyProfileMenuView"));
+  EXPECT_TRUE(Sees("SettingView"));
 }
 
 TEST_F(SettingRules, ALinkedAccountIsNamedAndCannotBeLinkedAgain) {

@@ -44,7 +44,10 @@ int AvatarViewNumber(const QString& name) {
 void profile_slide_setup::SetProfileImageList() {
   Self().Get<profile_slide_effect>()->Reset();
   for (int number = 1; number <= kAvatarCount; ++number) {
-    AvatarView(number).SetPosition({kAvatarSpacing * (number - 1), kViewY});
+    Element& view = AvatarView(number);
+    // A glide still under way would carry the view off again.
+    if (auto* glide = view.Get<swipe_move_horizontal>()) glide->movestart = false;
+    view.SetPosition({kAvatarSpacing * (number - 1), kViewY});
   }
   GetProfileUserItem();
 }
