@@ -260,6 +260,7 @@ TEST_P(Listening, StopCancelsAVoiceStillOnItsWayAndTheBackKeyWaitsForTheStop) {
   Back();
   EXPECT_EQ(Scene::ActiveName(), "5_main");
   EXPECT_FALSE(Screen::NeverSleeps());
+  CloseGreetings();
   Tap("btnVoice");
   WaitFor("checkStage0");
   EXPECT_FALSE(Sees("WindowVoicePopUp/btnClose"));

@@ -4,6 +4,7 @@
 
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
+#include "core/text/text_functions.h"
 #include "lesson/voice/voice_page.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/probe.h"
@@ -63,10 +64,14 @@ class MyWords : public EditionJourney {
     return pages;
   }
 
-  void OpenMyWords() {
+  // My page without the nickname prompt, which would lie on top.
+  void OpenMyPage() {
+    SetUserNameChangePopupTime(Time::Now().toString(kStoredTimeFormat));
     Tap("btnMypage");
-    Back();  // The nickname prompt, if it came.
-    if (!Sees("btnBookMark")) Tap("btnMypage");
+  }
+
+  void OpenMyWords() {
+    OpenMyPage();
     Tap("btnBookMark");
     WaitFor("BookmarkItem0");
   }
@@ -184,9 +189,7 @@ TEST_P(MyWords, BackReturnsToMyPageOrToTheMainScreenThatAskedAndResumesTheMusic)
 TEST_P(MyWords, AFailedListLoadsTheErrorSceneAndARefusedOneLeavesNoLoadingView) {
   EnterWithSavedWords(GetParam());
   http().Answer("/myword/get/list", JsonReply(R"({"result":"-1"})"));
-  Tap("btnMypage");
-  Back();
-  if (!Sees("btnBookMark")) Tap("btnMypage");
+  OpenMyPage();
   Tap("btnBookMark");
   Wait(1);
   EXPECT_FALSE(Sees("LoadingView"));
