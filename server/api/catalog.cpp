@@ -80,6 +80,7 @@ std::vector<Item> CourseItems(const json& shop, const Course& course) {
                      .name = Filled(key.at("name"), level.name),
                      .remark = key.at("remark"),
                      .price = key.at("price"),
+                     .regular_price = key.value("regular_price", 0),
                      .level = level.id});
   }
   for (const Stage* stage : course.stages()) {
@@ -92,6 +93,7 @@ std::vector<Item> CourseItems(const json& shop, const Course& course) {
 
 void ReadShop(const json& shop, const Course& course, Catalog& catalog) {
   shop.at("tariff").get_to(catalog.tariff);
+  shop.at("login_bonus_name").get_to(catalog.login_bonus_name);
   for (const auto& [reason, name] : kReasonNames) {
     shop.at("ledger_remarks").at(name).get_to(catalog.ledger_remarks[reason]);
   }

@@ -21,7 +21,8 @@ struct Item {
   Id id = 0;
   Text name;
   Text remark;
-  int price = 0;  // An item that costs nothing belongs to everyone.
+  int price = 0;          // An item that costs nothing belongs to everyone.
+  int regular_price = 0;  // Above the price while the item is on sale.
   int avatar = 0;
   Id level = 0;  // The level that it opens.
   Id stage = 0;  // The stage that it opens.
@@ -74,6 +75,7 @@ struct Catalog {
   Tariff tariff;
   std::vector<Item> items;
   std::map<Reason, Text> ledger_remarks;  // "{}" stands for the item or the stage.
+  Text login_bonus_name;                  // What the login bonus window calls the day's coins.
 
   Text ticker;
   std::string banner_picture;

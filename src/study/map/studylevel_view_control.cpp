@@ -8,8 +8,11 @@
 #include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "study/bars/bottom_menu_control.h"
+#include "study/entry/calendar.h"
+#include "study/entry/entry_popups.h"
 #include "study/map/level_list.h"
 #include "study/map/new_learner_guide.h"
+#include "study/news/articles.h"
 
 namespace velomar {
 namespace {
@@ -26,6 +29,7 @@ constexpr char kDailyLevel[] = "102";
 constexpr Rgb kLocked{200, 200, 200};
 constexpr int kHoursBetweenCheerups = 23;
 constexpr int kHoursBeforeFirstCheerup = 1;
+constexpr char kCalendarDayFormat[] = "yyyyMMdd";
 
 constexpr LayoutShift kMainShifts[] = {{"HeaderMenu", Shift::Up},
                                        {"LevelScrollView", Shift::Taller + Shift::Wider},
@@ -33,7 +37,7 @@ constexpr LayoutShift kMainShifts[] = {{"HeaderMenu", Shift::Up},
                                        {"Main_Header", Shift::Wider},
                                        {"RoadBack", Shift::Wider}};
 
-// The windows that the back key closes, in the order in which it looks at them.
+// The windows that the back key closes, the one on top first.
 QStringList PopupList() {
   return {"WindowEventPopUp",    "WindowCoinPopUp",     "NewsDetailView",
           "NewsListView",        "WindowMyItemPopUp",   "WindowCalendarBlock",
@@ -65,6 +69,37 @@ void OpenCheerupIfDue() {
   SetCheerupPopupTime(Time::Now().toString(kStoredTimeFormat));
 }
 
+void OpenLoginBonusIfWaiting() {
+  if (GetLoginBonusEnable() != "1") return;
+  auto& bonus = Scene::Get<login_item_control>("WindowLoginBonusPopUp");
+  bonus.GetLoginItem_Server();
+  bonus.Self().BringToFront();
+}
+
+void OpenEventNoticeIfNew() {
+  const QString notice = GetEventNoticeNew();
+  if (notice == "0" || notice == GetEventNoticeNoMore()) return;
+  auto& window = Scene::Get<event_view_control>("WindowEventPopUp");
+  window.GetDataServer();
+  window.Self().Open();
+}
+
+// At most once in a run, and never again for a news item that the learner turned off.
+void OpenNewsIfNew() {
+  const QString news = AppConst->NEWS_SEQ;
+  if (news.isEmpty() || news == "0" || AppConst->NEWS_OPEN_YN == "Y" || GetNewsNoMore() == news) {
+    return;
+  }
+  Scene::Get<news_detail>("NewsDetailView").GetData_Detail(news, "Y");
+  AppConst->NEWS_OPEN_YN = "Y";
+}
+
+void OpenCalendar() {
+  auto& calendar = Scene::Get<CalendarMgmt>("WindowCalendarBlock");
+  calendar.OpenCalendar();
+  ShowPanel(calendar.Self());
+}
+
 void OpenMyPageAt(const QString& entry_mode) {
   SetSettingInfoEnter(entry_mode);
   Scene::Load("4_mypage");
@@ -91,7 +126,18 @@ void studylevel_view_control::Start() {
   LogEvent("enter_main");
 }
 
-void studylevel_view_control::OpenEntryPopups() { OpenCheerupIfDue(); }
+void studylevel_view_control::OpenEntryPopups() {
+  OpenLoginBonusIfWaiting();
+  OpenEventNoticeIfNew();
+  OpenCheerupIfDue();
+  OpenNewsIfNew();
+  // Once a day, by itself.
+  const QString today = Time::Now().toString(kCalendarDayFormat);
+  if (GetCalendarPopupDate() != today) {
+    SetCalendarPopupDate(today);
+    After(kPressDelay, OpenCalendar);
+  }
+}
 
 // ---- The map
 
@@ -170,15 +216,18 @@ void studylevel_view_control::OnClick_Money() {
 }
 
 void studylevel_view_control::OnClick_News() {
-  PressMenuButton("btnNews", "enter_osirase", [] {});
+  PressMenuButton("btnNews", "enter_osirase", OpenNewsList);
 }
 
 void studylevel_view_control::OnClick_ItemBox() {
-  PressMenuButton("btnItemBox", nullptr, [] {});
+  PressMenuButton("btnItemBox", nullptr, [] {
+    Scene::Get<MyItemsWindow>("WindowMyItemPopUp").GetYopjon_LogData_load(nullptr);
+    ShowPanel("WindowMyItemPopUp");
+  });
 }
 
 void studylevel_view_control::OnClick_LoginLogCalendar() {
-  PressMenuButton("btnCalendarBox", "enter_calendar", [] {});
+  PressMenuButton("btnCalendarBox", "enter_calendar", OpenCalendar);
 }
 
 void studylevel_view_control::OnClick_Question() {
@@ -202,7 +251,7 @@ void studylevel_view_control::Update() {
 }
 
 void studylevel_view_control::OnClick_BackKey() {
-  if (!IsNewLearner() && ParkFirstOpen(PopupList()) != nullptr) return;
+  if (!IsNewLearner() && ParkTopOpen(PopupList()) != nullptr) return;
   const auto Application_Quit = Device::Quit;
   Ask({kQuitTitle, kAskToQuit}, Application_Quit);
 }
