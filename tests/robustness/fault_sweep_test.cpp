@@ -24,9 +24,13 @@ constexpr int kClearedStages = 7;
 constexpr size_t kFewestPaths = 8;
 constexpr int kSeconds = 100;
 constexpr int kMostReports = 5;
+constexpr int kStatusOk = 200;
 // The messages that tell of a success: a bonus, a like, a purchase, a reward, a saved or removed
 // word.
 constexpr const char* kSuccessMessages[] = {"M001", "M002", "M007", "M008", "M009", "M010"};
+
+// The bookmark changes take any reply with status 200 as done, without reading it.
+constexpr const char* kDoneWithAnyReply[] = {"/myword/update/info", "/myword/delete/info"};
 
 enum class Fault { Dropped, Status500, HtmlPage, Refused, MissingKeys, MistypedKeys, Late };
 
@@ -143,7 +147,12 @@ class FaultSweep : public RandomWalk, public testing::WithParamInterface<FaultCa
     if (const int held = ServerCoins(after.user_seq); after.coins > held)
       return QString("The app shows %1 coins, and the server holds %2").arg(after.coins).arg(held);
     // A reply with its content broken still says "OK", and the server did what it was asked.
-    const bool failed = StandInFor(GetParam().fault).has_value();
+    const std::optional<HttpResponse> stand_in = StandInFor(GetParam().fault);
+    const bool done_with_any_reply = std::ranges::any_of(kDoneWithAnyReply, [&](const char* path) {
+      return broken_now_.size() == 1 && broken_now_.front().endsWith(path);
+    });
+    const bool failed =
+        stand_in.has_value() && !(done_with_any_reply && stand_in->status == kStatusOk);
     Element* message = app().Find("WindowConfirmPopUp/WindowsMessage");
     for (const char* code : kSuccessMessages) {
       if (!failed) break;
@@ -210,13 +219,13 @@ TEST_P(FaultSweep, EveryRequestFailsWithoutHarm) {
   while (actions() < (most_actions > 0 ? most_actions : kActions) &&
          clock.elapsed() < kSeconds * 1000 && reports < kMostReports) {
     const Account before = Account::Now();
+    const int launches = launches_;
     broken_now_.clear();
     may_hold_ = true;
     Step();
     may_hold_ = false;
     QString trouble = Trouble();
     if (trouble.isEmpty() && !broken_now_.isEmpty()) {
-      const int launches = launches_;
       if (!late_path_.isEmpty()) {
         // The learner moves on before the reply arrives.
         Do("back");

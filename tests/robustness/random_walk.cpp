@@ -12,6 +12,7 @@
 #include "platform/device/screen.h"
 #include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/controls.h"
 #include "tools/drive/commands.h"
 
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
@@ -22,9 +23,15 @@ namespace {
 constexpr double kSettleSeconds = 0.5;
 constexpr int kMostActionsWithoutAWayOn = 15;
 constexpr int kCommandsShown = 30;
-// What screens that are still being built leave out; each goes when its screen lands.
-constexpr const char* kUnfinished[] = {R"("" holds no element named "SettingView")",
-                                       R"("" holds no element named "ProfileSetupView")"};
+// What a learner might type: nothing, too much, other scripts, markup, emoji and line breaks.
+const QString kTexts[] = {"",
+                          "a",
+                          "안녕하세요",
+                          "こんにちは、ベトナム語も Xin chào",
+                          "<b>bold</b> & <i>",
+                          "🙂🙂🙂",
+                          "one\\ntwo",
+                          QString("long ").repeated(60)};
 // Chosen to cross the app's freshness limits and its idle restart.
 constexpr int kClockJumpsInMinutes[] = {1, 11, 61, 121, 1441};
 
@@ -147,6 +154,16 @@ void RandomWalk::TapSomething() {
   Do("tap " + path);
 }
 
+void RandomWalk::TypeSomething() {
+  std::vector<QString> fields;
+  for (const auto& [path, element] : TappableElements()) {
+    if (!element->GetAllBelow<InputField>().empty()) fields.push_back(path);
+  }
+  if (fields.empty()) return TapSomething();
+  Do("type " + fields[size_t(Uniform(0, double(fields.size())))] + " " +
+     kTexts[size_t(Uniform(0, std::size(kTexts)))]);
+}
+
 void RandomWalk::Step() {
   ++actions_;
   snprintf(crash_note, sizeof crash_note,
@@ -156,6 +173,8 @@ void RandomWalk::Step() {
   const double pick = Uniform(0, 1);
   if (pick < 0.60) {
     TapSomething();
+  } else if (pick < 0.64) {
+    TypeSomething();
   } else if (pick < 0.68) {
     const QPointF point = AnyPoint();
     Do(QString("touch %1 %2").arg(point.x()).arg(point.y()));
@@ -209,9 +228,7 @@ QString RandomWalk::Trouble(double stuck_seconds) {
     const auto match = unbuilt.match(warning);
     if (match.hasMatch()) scenes_not_built_.insert(match.captured(1).toLower());
     asked_for_unbuilt_scene |= match.hasMatch();
-    return match.hasMatch() || std::ranges::any_of(kUnfinished, [&](const char* known) {
-             return warning.contains(known);
-           });
+    return match.hasMatch();
   });
   if (!warnings.isEmpty()) return "A warning: " + warnings.join("\n  ");
   if (Scene::ActiveName().isEmpty()) return "No scene is active";

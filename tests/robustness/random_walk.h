@@ -14,8 +14,8 @@ std::set<QString> ScenesOfTheApp();
 
 class RandomWalk : public Journey {
  protected:
-  // One action, chosen at random: a tap on something tappable or anywhere, a double tap, a
-  // swipe, the back key, a jump of the wall clock, a short loss of the network, or a pause.
+  // One action, chosen at random: a tap on something tappable or anywhere, typing, a double tap,
+  // a swipe, the back key, a jump of the wall clock, a short loss of the network, or a pause.
   void Step();
   // Runs one command line as velomar-drive would, and writes it down.
   void Do(const QString& line);
@@ -52,6 +52,7 @@ class RandomWalk : public Journey {
   double Uniform(double from, double to);
   QPointF AnyPoint();
   void TapSomething();
+  void TypeSomething();
 
   std::uint64_t seed_ = 0;
   int actions_ = 0;
