@@ -143,7 +143,7 @@ void CoinJourney::ExpectIosNotes(PlatformKind platform) {
   const bool shown = platform == PlatformKind::Ios;
   EnterAsRegular({.edition = "jp", .platform = platform}, 1);
   // Without a back key the greetings stay; they are not what this looks at.
-  while (ParkFirstOpen({"WindowLoginBonusPopUp", "WindowEventPopUp", "NewsDetailView",
+  while (ParkTopOpen({"WindowLoginBonusPopUp", "WindowEventPopUp", "NewsDetailView",
                         "WindowCalendarBlock", "WindowMyStageStatus", "WindowOkCancelPopUp"})) {
   }
   OpenShop();
