@@ -1,0 +1,157 @@
+#include "community/shared/entry_board.h"
+
+#include "core/controller/tab_bar.h"
+#include "core/effects/touch_utility.h"
+#include "core/prefs/preferences.h"
+#include "core/settings/app_const.h"
+#include "core/text/text_functions.h"
+#include "platform/device/input.h"
+
+namespace velomar {
+namespace {
+
+using namespace CommonUtility;
+
+constexpr MessageCode kNicknameTitle{"028"};
+constexpr MessageCode kAskForNickname{"E019"};
+constexpr MessageCode kLatest{"M034"};
+constexpr MessageCode kMine{"M035"};
+constexpr int kHoursBetweenPrompts = 24;
+constexpr double kBannerRoom = 120;
+constexpr double kHiddenMarkerX = -30000;
+
+constexpr const char* kMenuTabs[] = {"btnHome", "btnHelp", "btnMyPage", "btnWrite"};
+
+Element& Menu() { return Scene::Object("BottomMenu"); }
+
+}  // namespace
+
+void PromptForNickname(Controller& scene) {
+  if (!IsMoreThanHoursAgo(ParseDateTime(GetUserNameChangePopupTime()), kHoursBetweenPrompts))
+    return;
+  if (AppConst->USER_NAME_CHANGE_POPUP != "Y") return;
+  Element* editor = Scene::Find("NickNameEditView");
+  if (editor == nullptr) return;
+  SetUserNameChangePopupTime(Time::Now().toString(kStoredTimeFormat));
+  scene.After(kPressDelay, [editor = QPointer<Element>(editor)] {
+    if (!editor) return;
+    ShowPanel(*editor);
+    editor->BringToFront();
+    ShowMessage({kNicknameTitle, kAskForNickname});
+  });
+}
+
+// ---- The scene
+
+void EntryBoard::Awake() { TouchUtility::SetDragThreshold(); }
+
+void EntryBoard::Start() {
+  // The sort buttons are the menu's first two tabs.
+  Menu()["btnHome"].SetText(kLatest);
+  Menu()["btnMyPage"].SetText(kMine);
+  Fetched().MarkStale();
+  sort_ = kAllEntries;
+  ShowList(kAllEntries);
+  if (AreAdsRemoved()) Scene::Object(place_.list_view)["ScrollView"].Grow(0, kBannerRoom);
+  PromptForNickname(*this);
+  Scene::Get<EntryBoardMenu>("BottomMenu").SetActiveMenu("btnHome");
+  LogEvent(place_.entry_event);
+}
+
+void EntryBoard::Update() {
+  if (Input::BackKeyPressed()) OnClick_BackSpace();
+}
+
+void EntryBoard::ShowList(const QString& pSort) {
+  if (pSort != sort_) Fetched().MarkStale();
+  sort_ = pSort;
+  if (IsStale()) return Fetch(true);
+  DrawHeld();
+}
+
+void EntryBoard::ShowListAnew(const QString& pSort) {
+  Fetched().MarkStale();
+  ShowFromFirstPage(pSort);
+}
+
+void EntryBoard::ShowFromFirstPage(const QString& pSort) {
+  Table().StartOver();
+  ShowList(pSort);
+}
+
+Record EntryBoard::ListRequest(int paging) {
+  const QString own = QString::number(GetUserSeq());
+  return {{"user_seq", sort_ == kOwnEntries ? own : "0"},
+          {"paging", QString::number(paging)},
+          {"sort", sort_},
+          {"access_token", AppConst->WEB_ACCESS_TOKEN},
+          {"access_user_seq", own}};
+}
+
+void EntryBoard::OnDrawn() {
+  Scene::Object("NodataFound").SetX(Table().size() == 0 ? 0 : kHiddenMarkerX);
+}
+
+void EntryBoard::OnClick_Back(Element* button) {
+  AfterPress(button, Click::Audible, [] { Scene::Load("5_main"); });
+}
+
+void EntryBoard::OpenOtherBoard(Element* button) {
+  AfterPress(button, Click::Audible, [this] { Scene::Load(place_.other_scene); });
+}
+
+void EntryBoard::OnClick_BackSpace() {
+  if (ParkFirstOpen(place_.back_order) != nullptr) return;
+  if (sort_ != kOwnEntries) return Scene::Load("5_Main");
+  ShowFromFirstPage(kAllEntries);
+  Scene::Get<EntryBoardMenu>("BottomMenu").SetActiveMenu("btnHome");
+}
+
+// ---- The menu
+
+void EntryBoardMenu::OnClick_btnHome(Element* button) {
+  AfterPress(button, Click::Audible, [this] {
+    SetActiveMenu("btnHome");
+    Scene::Object(form_.list_view).Open();
+    Board().ShowListAnew(kAllEntries);
+  });
+}
+
+void EntryBoardMenu::OnClick_btnMyPage(Element* button) {
+  AfterPress(button, Click::Audible, [this] {
+    (*AppConst).*form_.news = "0";
+    SetActiveMenu("btnMyPage");
+    Scene::Object(form_.list_view).Open();
+    Board().ShowListAnew(kOwnEntries);
+  });
+}
+
+void EntryBoardMenu::OnClick_btnWrite(Element* button) {
+  AfterPress(button, Click::Audible, [this] {
+    Scene::Object("NodataFound").SetX(kHiddenMarkerX);
+    Scene::Object(form_.editor).Open();
+    OpenNewEntry();
+  });
+}
+
+void EntryBoardMenu::OnClick_btnHelp(Element* button) {
+  AfterPress(button, Click::Audible, [this] {
+    Element& help = Scene::Object(form_.help_window);
+    help.OpenInFront();
+    for (Element* text : help.FindAll("WindowsMessage2Text")) text->SetText(HelpText());
+  });
+}
+
+QString EntryBoardMenu::HelpText() const { return LanguageText::GetDisplayText(form_.help_text); }
+
+void EntryBoardMenu::SetActiveMenu(const QString& menu_name) {
+  Scene::Object("NodataFound").SetX(kHiddenMarkerX);
+  for (const char* tab : kMenuTabs) HighlightTab(Child(tab), menu_name == tab);
+  const bool has_news = (*AppConst).*form_.news == "1";
+  SetBlinking(Child("NewIcon"),
+              has_news && (form_.news_beside_own || menu_name != QLatin1String("btnMyPage")));
+  MarkOffers();
+  PlaceTabBar(Self());
+}
+
+}  // namespace velomar

@@ -1,0 +1,87 @@
+// What the free board, its comments and the question board share: a list of entries that comes in
+// pages of ten with a "more" button below the rows, the learners' portraits in each row, and likes.
+#pragma once
+
+#include "community/shared/entry_rules.h"
+#include "core/controller/controller.h"
+#include "core/settings/fetch_time.h"
+
+namespace velomar {
+
+// Fills a row's "ProfileImage", "UserMedalImage", "user_name" and "BadgeImage" from the writer's
+// fields of an entry.
+void FillAuthor(Element& row, const Record& entry);
+// The same for the learner, as the editors show the one who writes.
+void FillOwnAuthor(Element& view);
+// Shows a server text, with its line breaks, in the named text, and gives the text the room that it
+// needs. Returns that height.
+double FillEntryText(Element& row, const QString& name, const QString& sent, double padding);
+// The one child of `parent` of that name, not one of a nested row.
+Element& DirectChild(Element& parent, const QString& name);
+
+// Opens the profile card of the scene on a learner, 0.3 s after a soundless pulse.
+void OpenProfileCard(Controller& opener, Element* avatar, const QString& user_seq);
+
+class EntryList : public Controller {
+  Q_OBJECT
+  QML_ANONYMOUS
+
+ public:
+  Q_INVOKABLE void OnClick_More();
+
+ public:
+  struct Form {
+    const char* list_path;
+    const char* like_path;
+    // The entry's number, by which it is liked, edited and told apart.
+    const char* id_key;
+    const char* like_history;
+    const char* like_title;
+    const char* row_template;
+    // Whether a reply with a status other than 200 leads to the error scene.
+    bool fails_to_error_scene;
+  };
+
+ protected:
+  explicit EntryList(const Form& form) : form_(form) {}
+
+  virtual Entries::PagedRows& Table() = 0;
+  virtual FetchTime& Fetched() = 0;
+  // The rows stand here, followed by the child "btnMore".
+  virtual Element& Column() = 0;
+  // The request's fields, with `paging` among them.
+  virtual Record ListRequest(int paging) = 0;
+  // Fills a row from its entry; also called again on a row after a like.
+  virtual void FillRow(Element& row, const Record& entry) = 0;
+  // Called once per new row, before it is filled.
+  virtual void SetUpRow(Element& /*row*/, const Record& /*entry*/) {}
+  // Called after each drawing, also of more rows.
+  virtual void OnDrawn() {}
+
+  bool IsStale() const;
+  // Asks for the page that the table's paging names. A request still open is dropped, so only the
+  // latest one is drawn.
+  void Fetch(bool behind_loading_view);
+  // Draws from the table, at once.
+  void DrawHeld();
+  // Drops any open request and draws nothing new until the next Fetch.
+  void StopFetching() { request_.Stop(); }
+
+  void OnClick_GoodUpdate(Element* button, const QString& id);
+  const Form& form() const { return form_; }
+
+ private:
+  void TakeReply(int page, const Reply& reply);
+  void DrawAll();
+  void DrawFrom(std::size_t first);
+  void AddRow(const Record& entry);
+  void ShowMoreButton();
+  void SendLike(const QString& id);
+  void GoodUpdateCallBack(const QString& id, const Reply& reply);
+
+  const Form& form_;
+  RunningRoutine request_;
+  QHash<QString, QPointer<Element>> drawn_;
+};
+
+}  // namespace velomar
