@@ -14,7 +14,7 @@ Panel {
     property alias hintId: field.hintId
     property alias helpId: help.textId
     property alias saveId: save.labelId
-    property real saveWidth: 380
+    property real saveWidth: Theme.contentWidth
     default property alias extraButtons: buttons.data
     // Components for the editor itself, since children go beside the save button.
     property alias components: editor.data
@@ -45,10 +45,10 @@ Panel {
         pin: Node.Bottom; at: Qt.point(0, 310); size: Qt.size(Theme.contentWidth, 100)
         fontSize: Theme.smallText; color: Theme.softInk
     }
-    Button {
-        name: "btnDelete"; labelId: "Common_Delete"; icon: "trash"
-        pin: Node.BottomLeft; at: Qt.point(Theme.margin, 150); size: Qt.size(300, Theme.touch)
-        color: Theme.wrong
+    IconButton {
+        name: "btnDelete"; icon: "trash"; textId: "Common_Delete"
+        pin: Node.TopRight; at: Qt.point(-Theme.gap, -18)
+        color: Theme.wrongWash; ink: Theme.wrong; iconSize: 64
     }
     Node {
         id: buttons
