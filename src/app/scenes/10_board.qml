@@ -1,6 +1,7 @@
 import QtQuick
 import Velomar.Platform
 import Velomar.Core
+import Velomar.Account
 import Velomar.Community
 
 LearnerScene {
@@ -11,4 +12,5 @@ LearnerScene {
     BoardDetailView {}
     BoardReplyDetailView {}
     HelpWindow { name: "WindowBoardHelp"; titleId: "Board_HelpTitle" }
+    UserProfileView {}
 }

@@ -1,5 +1,7 @@
 #include "community/shared/entry_board.h"
 
+#include "account/nickname/nickname_prompt.h"
+
 #include "core/controller/tab_bar.h"
 #include "core/effects/touch_utility.h"
 #include "core/prefs/preferences.h"
@@ -12,11 +14,8 @@ namespace {
 
 using namespace CommonUtility;
 
-constexpr MessageCode kNicknameTitle{"028"};
-constexpr MessageCode kAskForNickname{"E019"};
 constexpr MessageCode kLatest{"M034"};
 constexpr MessageCode kMine{"M035"};
-constexpr int kHoursBetweenPrompts = 24;
 constexpr double kBannerRoom = 120;
 constexpr double kHiddenMarkerX = -30000;
 
@@ -25,21 +24,6 @@ constexpr const char* kMenuTabs[] = {"btnHome", "btnHelp", "btnMyPage", "btnWrit
 Element& Menu() { return Scene::Object("BottomMenu"); }
 
 }  // namespace
-
-void PromptForNickname(Controller& scene) {
-  if (!IsMoreThanHoursAgo(ParseDateTime(GetUserNameChangePopupTime()), kHoursBetweenPrompts))
-    return;
-  if (AppConst->USER_NAME_CHANGE_POPUP != "Y") return;
-  Element* editor = Scene::Find("NickNameEditView");
-  if (editor == nullptr) return;
-  SetUserNameChangePopupTime(Time::Now().toString(kStoredTimeFormat));
-  scene.After(kPressDelay, [editor = QPointer<Element>(editor)] {
-    if (!editor) return;
-    ShowPanel(*editor);
-    editor->BringToFront();
-    ShowMessage({kNicknameTitle, kAskForNickname});
-  });
-}
 
 // ---- The scene
 
@@ -53,7 +37,7 @@ void EntryBoard::Start() {
   sort_ = kAllEntries;
   ShowList(kAllEntries);
   if (AreAdsRemoved()) Scene::Object(place_.list_view)["ScrollView"].Grow(0, kBannerRoom);
-  PromptForNickname(*this);
+  NicknamePrompt::StartIfDue(*this);
   Scene::Get<EntryBoardMenu>("BottomMenu").SetActiveMenu("btnHome");
   LogEvent(place_.entry_event);
 }

@@ -10,10 +10,6 @@ namespace velomar {
 inline constexpr char kAllEntries[] = "D";
 inline constexpr char kOwnEntries[] = "M";
 
-// Opens the nickname editor at a scene start, at most once a day, while the learner has kept the
-// nickname that came with the account. My page and both boards share the day.
-void PromptForNickname(Controller& scene);
-
 class EntryBoard : public EntryList {
   Q_OBJECT
   QML_ANONYMOUS

@@ -54,16 +54,6 @@ Element& DirectChild(Element& parent, const QString& name) {
   return parent[name];
 }
 
-void OpenProfileCard(Controller& opener, Element* avatar, const QString& user_seq) {
-  opener.AfterPress(avatar, Click::Silent, [user_seq] {
-    Element* card = Scene::Find("UserProfileView");
-    if (card == nullptr) return;
-    for (Component* component : card->Components()) {
-      if (QMetaObject::invokeMethod(component, "SetUserProfile", Q_ARG(QString, user_seq))) return;
-    }
-  });
-}
-
 // ---- The list
 
 bool EntryList::IsStale() const {

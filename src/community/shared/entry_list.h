@@ -2,6 +2,7 @@
 // pages of ten with a "more" button below the rows, the learners' portraits in each row, and likes.
 #pragma once
 
+#include "account/profile/user_profile_setup.h"
 #include "community/shared/entry_rules.h"
 #include "core/controller/controller.h"
 #include "core/settings/fetch_time.h"
@@ -18,9 +19,6 @@ void FillOwnAuthor(Element& view);
 double FillEntryText(Element& row, const QString& name, const QString& sent, double padding);
 // The one child of `parent` of that name, not one of a nested row.
 Element& DirectChild(Element& parent, const QString& name);
-
-// Opens the profile card of the scene on a learner, 0.3 s after a soundless pulse.
-void OpenProfileCard(Controller& opener, Element* avatar, const QString& user_seq);
 
 class EntryList : public Controller {
   Q_OBJECT

@@ -17,6 +17,8 @@ inline PageView& SavedWordPage() { return Scene::Get<PageView>(kSavedWordView); 
 class MyWordsList {
  public:
   virtual ~MyWordsList() = default;
+  // Loads the list for the level last chosen, as my page opens it.
+  virtual void GetData_List() = 0;
   virtual void GeBookmarkDataServer(int level_seq) = 0;
   // Fetches the word's slide record and fills the page with it.
   virtual void onClick_btnSlideDetail(Element* ButtonImage, int pCurrrent_slide_order,
