@@ -6,6 +6,7 @@ import Velomar.Community
 // One post: who wrote it and when, the text, its likes and comments, and the comments themselves
 // once opened. The text's height comes from code; everything else is 350 units tall.
 Card {
+    name: "BoardDetail"
     size: Qt.size(Theme.contentWidth, column.height)
 
     UiLanguageControl {}

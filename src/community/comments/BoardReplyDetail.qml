@@ -6,6 +6,7 @@ import Velomar.Community
 // One comment under a post, or a reply to a comment, which has a tinted ground and an arrow. The
 // text's height comes from code; everything else is 280 units tall.
 Box {
+    name: "BoardReplyDetail"
     size: Qt.size(888, column.height)
     radius: Theme.smallRadius
 

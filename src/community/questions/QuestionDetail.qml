@@ -6,6 +6,7 @@ import Velomar.Community
 // One question: who asked and when, the text, whether it is answered, and the teacher's answer once
 // opened. The text's height comes from code; everything else is 280 units tall.
 Card {
+    name: "QuestionDetail"
     size: Qt.size(Theme.contentWidth, column.height)
 
     UiLanguageControl {}

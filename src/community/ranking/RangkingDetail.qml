@@ -4,6 +4,7 @@ import Velomar.Core
 
 // One ranked learner: the place with its medal, the avatar, the nickname and badge, and the figure.
 Card {
+    name: "RangkingDetail"
     size: Qt.size(Theme.contentWidth, 172)
 
     Label { name: "rangking"; pin: Node.Left; at: Qt.point(20, 0); size: Qt.size(110, 80); fontSize: Theme.titleText; bold: true; wraps: false; color: Theme.softInk }

@@ -4,6 +4,7 @@ import Velomar.Core
 
 // One of those who have cleared the whole course: no place, only the honour.
 Card {
+    name: "VipRangkingDetail"
     size: Qt.size(Theme.contentWidth, 172)
     outline: Theme.reward; outlineWidth: Theme.stroke
 

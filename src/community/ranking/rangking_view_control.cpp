@@ -20,17 +20,16 @@ constexpr int kFirstTab = 3;
 constexpr int kLastRankWithMedal = 3;
 constexpr double kHiddenX = -30000;
 // The list's top, and its height above the own row, with and without the ad banner below.
-constexpr double kListTop = -300;
-constexpr double kListHeight = 1250;
-constexpr double kListHeightWithoutAds = 1400;
+constexpr double kListTop = -432;
+constexpr double kListHeight = 1118;
+constexpr double kListHeightWithoutAds = 1268;
 constexpr double kOwnRowRoom = 150;
 constexpr double kOwnRowLift = 150;
 constexpr double kOwnRowLiftWithoutAds = 24;
 
-constexpr LayoutShift kShifts[] = {{"HeaderbackImage", Shift::Up},
-                                   {"RangkingViewTitle", Shift::Up},
-                                   {"btnBack", Shift::Up},
-                                   {"Body", Shift::Up}};
+constexpr LayoutShift kShifts[] = {{"HeaderbackImage", Shift::Up}, {"RangkingViewTitle", Shift::Up},
+                                   {"btnBack", Shift::Up},         {"btnHelp", Shift::Up},
+                                   {"crown_back", Shift::Up},      {"Body", Shift::Up}};
 
 const RankingTab& TabOf(int number) { return kRankingTabs[number - 1]; }
 
@@ -211,7 +210,7 @@ void rangking_view_control::PlaceList(bool has_own_row) {
   scroll.Get<ScrollView>()->ScrollToTop();
   const double height = (AreAdsRemoved() ? kListHeightWithoutAds : kListHeight) +
                         (has_own_row ? 0 : kOwnRowRoom) + 2 * AppConst->newPlusPosition;
-  scroll.SetPosition({0, kListTop});
+  scroll.SetPosition({0, kListTop + AppConst->newPlusPosition});
   scroll.SetHeight(height);
 }
 

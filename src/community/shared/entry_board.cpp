@@ -23,6 +23,12 @@ constexpr const char* kMenuTabs[] = {"btnHome", "btnHelp", "btnMyPage", "btnWrit
 
 Element& Menu() { return Scene::Object("BottomMenu"); }
 
+// The scene's own, not the one that each post keeps for its comments.
+Element& EmptyListMarker() {
+  Element& scene = *Scene::Object("SceneControl").Parent();
+  return DirectChild(scene, "NodataFound");
+}
+
 }  // namespace
 
 // ---- The scene
@@ -72,9 +78,7 @@ Record EntryBoard::ListRequest(int paging) {
           {"access_user_seq", own}};
 }
 
-void EntryBoard::OnDrawn() {
-  Scene::Object("NodataFound").SetX(Table().size() == 0 ? 0 : kHiddenMarkerX);
-}
+void EntryBoard::OnDrawn() { EmptyListMarker().SetX(Table().size() == 0 ? 0 : kHiddenMarkerX); }
 
 void EntryBoard::OnClick_Back(Element* button) {
   AfterPress(button, Click::Audible, [] { Scene::Load("5_main"); });
@@ -112,7 +116,7 @@ void EntryBoardMenu::OnClick_btnMyPage(Element* button) {
 
 void EntryBoardMenu::OnClick_btnWrite(Element* button) {
   AfterPress(button, Click::Audible, [this] {
-    Scene::Object("NodataFound").SetX(kHiddenMarkerX);
+    EmptyListMarker().SetX(kHiddenMarkerX);
     Scene::Object(form_.editor).Open();
     OpenNewEntry();
   });
@@ -129,7 +133,7 @@ void EntryBoardMenu::OnClick_btnHelp(Element* button) {
 QString EntryBoardMenu::HelpText() const { return LanguageText::GetDisplayText(form_.help_text); }
 
 void EntryBoardMenu::SetActiveMenu(const QString& menu_name) {
-  Scene::Object("NodataFound").SetX(kHiddenMarkerX);
+  EmptyListMarker().SetX(kHiddenMarkerX);
   for (const char* tab : kMenuTabs) HighlightTab(Child(tab), menu_name == tab);
   const bool has_news = (*AppConst).*form_.news == "1";
   SetBlinking(Child("NewIcon"),

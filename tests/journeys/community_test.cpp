@@ -1,0 +1,193 @@
+#include "core/prefs/preferences.h"
+#include "core/settings/app_const.h"
+#include "core/text/text_functions.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/text_node.h"
+#include "tests/support/journey.h"
+
+namespace velomar {
+namespace {
+
+using namespace CommonUtility;
+
+constexpr char kPostSave[] = "/board/update/info";
+
+// Writing and liking, as every community screen offers them.
+template <class Base>
+class WithEntries : public Base {
+ protected:
+  void Write(const QString& editor, const QString& text) {
+    this->Type(editor + "/" + (editor == "QuestionDetailView" ? "QuestionDetail" : "BoardDetail"),
+               text);
+    this->Tap(editor + "/btnOpenSave");
+    if (this->Sees("WindowOkCancelPopUp/btnOK")) this->Tap("WindowOkCancelPopUp/btnOK");
+  }
+
+  void Like(const QString& row) {
+    this->Tap(row + "/btnGood");
+    this->Tap("WindowOkCancelPopUp/btnOK");
+    this->DismissMessage("M002");
+  }
+
+  static QString Counted(const char* code, int count) {
+    return Journey::Message(code) + ": " + QString::number(count);
+  }
+};
+
+using CommunityJourney = WithEntries<Journey>;
+
+TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
+  EnterAsRegular({.name = "mina"}, 3);
+  const QString mina = GetUserName();
+  Tap("btnBoard");
+  Tap("btnWrite");
+  Write("BoardDetailView", "Hello \"everyone\"! 안녕하세요 😀");
+  EXPECT_EQ(http().BodiesSentTo(kPostSave).back().Text("board_detail"),
+            "Hello ”everyone”! 안녕하세요 😀");
+  EXPECT_EQ(Text("BoardDetail/board_detail"), "Hello ”everyone”! 안녕하세요 😀");
+  EXPECT_TRUE(Sees("BoardDetail/btnEdit"));
+  EXPECT_FALSE(At("BoardDetail")["btnGood"].IsShown());
+
+  EnterAsRegular({.name = "jun"}, 1);
+  const QString jun = GetUserName();
+  Tap("btnBoard");
+  EXPECT_EQ(Text("BoardDetail/user_name"), mina);
+  Like("BoardDetail");
+  EXPECT_EQ(Text("BoardDetail/good_count"), Counted("002", 1));
+  EXPECT_FALSE(At("BoardDetail")["btnGood"].IsShown());
+  Tap("BoardDetail/btnDetail");
+  EXPECT_TRUE(Sees("BoardDetail/BoardReplyParent/NodataFound"));
+  Tap("BoardDetail/btnBoardReplyWrite");
+  Write("BoardReplyDetailView", "반가워요! よろしく。Rất vui được gặp bạn.");
+  EXPECT_EQ(Text("BoardDetail/reply_count"), Counted("058", 1));
+  EXPECT_EQ(Text("BoardReplyDetail/board_reply_detail"),
+            "반가워요! よろしく。Rất vui được gặp bạn.");
+  EXPECT_FALSE(Sees("BoardDetail/BoardReplyParent/NodataFound"));
+
+  // The count stays when the list is drawn again from what the app holds.
+  Tap("btnHelp");
+  Tap("WindowBoardHelp/btnClose");
+  Tap("btnWrite");
+  Tap("BoardDetailView/btnBack");
+  EXPECT_EQ(Text("BoardDetail/reply_count"), Counted("058", 1));
+
+  Enter({.name = "mina"});
+  Tap("btnBoard");
+  EXPECT_EQ(Text("BoardDetail/good_count"), Counted("002", 1));
+  Tap("BoardDetail/btnDetail");
+  EXPECT_EQ(Text("BoardReplyDetail/user_name"), jun);
+  Like("BoardReplyDetail");
+  EXPECT_EQ(Text("BoardReplyDetail/good_count"), Counted("002", 1));
+  Tap("BoardReplyDetail/btnReplyWrite");
+  Write("BoardReplyDetailView", "고마워요!");
+  EXPECT_EQ(Text("BoardDetail/reply_count"), Counted("058", 2));
+  EXPECT_FALSE(At("BoardReplyDetail[0]")["ReplyImage"].IsShown());
+  EXPECT_TRUE(At("BoardReplyDetail[1]")["ReplyImage"].IsShown());
+  Tap("BoardReplyDetail/ProfileImage");
+  WaitFor("UserProfileView/NickName");
+  EXPECT_EQ(Text("UserProfileView/NickName"), jun);
+  Back();
+
+  Tap("BoardListView/btnBack");
+  Tap("btnRanking");
+  WaitFor("RangkingButton1");
+  Tap("RangkingButton1");
+  EXPECT_EQ(Text("MyRangkingItem/rangking"), "4");
+  EXPECT_EQ(Text("MyRangkingItem/rangking_data"), Percent(3, AppConst->TOTAL_STATGE_COUNT));
+  EXPECT_EQ(Text("RangkingDetail[3]/user_name"), mina);
+  EXPECT_EQ(Text("RangkingDetail[4]/user_name"), "Sample Leo");
+  EXPECT_EQ(Text("RangkingDetail[5]/user_name"), jun);
+}
+
+TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
+  EnterAsRegular({.name = "mina"}, 1);
+  Staff({"grant-coins", "newest", "100"});
+  Enter({.name = "mina"});
+  const int coins = GetUserTotalCoin().toInt();
+  const bool is_free = GetQuestionFreeTicket() == "Y";
+  const int coins_after = is_free ? coins : coins - AppConst->QUESTION_COIN;
+  Tap("btnQuestion");
+  Tap("btnWrite");
+  Write("QuestionDetailView", "How do I say thank you? See https://example.org/thanks");
+  EXPECT_EQ(http().BodiesSentTo("/question/update/info").back().Text("item_seq"),
+            is_free ? "998" : "999");
+  EXPECT_FALSE(Sees("QuestionDetailView/btnOpenSave"));
+  EXPECT_EQ(Text("QuestionDetail/question_status"), Message("003"));
+  EXPECT_FALSE(Sees("QuestionDetail/btnDetail"));
+  EXPECT_EQ(GetUserTotalCoin().toInt(), coins_after);
+
+  // An edit costs nothing.
+  Tap("QuestionDetail/btnEdit");
+  Write("QuestionDetailView", "How do I say thank you politely?");
+  EXPECT_EQ(Text("QuestionDetail/question_detail"), "How do I say thank you politely?");
+  Wait(1);
+
+  const QString waiting = Staff({"questions"});
+  const QString id = waiting.section('\t', 0, 0).trimmed();
+  ASSERT_TRUE(waiting.contains("thank you politely")) << waiting.toStdString();
+  Staff({"answer", id, "고마워요 (gomawoyo). More: https://example.org/thanks?x=1 thanks"});
+  Enter({.name = "mina"});
+  EXPECT_EQ(GetUserTotalCoin().toInt(), coins_after);
+  Tap("btnQuestion");
+  Tap("btnMyPage");
+  EXPECT_EQ(Text("QuestionDetail/question_status"), Message("004"));
+  Tap("QuestionDetail/btnDetail");
+  EXPECT_TRUE(Sees("QuestionDetail/answer_context"));
+  // A link ends where the white space begins.
+  auto* answer =
+      qobject_cast<TextNode*>(&At("QuestionDetail/answer_context").TextElement()->node());
+  ASSERT_NE(answer, nullptr);
+  answer->activateLink("0");
+  EXPECT_EQ(app().opened_addresses().back(), "https://example.org/thanks?x=1");
+  Tap("QuestionDetail/btnHidden");
+  EXPECT_FALSE(Sees("QuestionDetail/answer_context"));
+}
+
+class EveryScreen : public WithEntries<EditionJourney> {};
+
+// Long texts in four scripts, with emoji, in every screen of the community.
+TEST_P(EveryScreen, FitsLongPostsInEveryScript) {
+  EnterAsRegular(GetParam(), 2);
+  const QString piece = "Korean 한국어 공부 日本語の勉強 Tiếng Việt 😀🎉 ";
+  QString long_text;
+  while (long_text.size() < 1000) long_text += piece;
+  long_text.truncate(1000);
+  if (long_text.back().isHighSurrogate()) long_text.back() = u'!';
+
+  Tap("btnBoard");
+  Tap("btnWrite");
+  Write("BoardDetailView", long_text + "x");
+  DismissMessage("E002");
+  Write("BoardDetailView", long_text);
+  EXPECT_EQ(http().BodiesSentTo(kPostSave).back().Text("board_detail"), long_text);
+  EXPECT_EQ(Text("BoardDetail/board_detail"), long_text);
+  Tap("BoardDetail/btnDetail");
+  Tap("BoardDetail/btnBoardReplyWrite");
+  Write("BoardReplyDetailView", long_text);
+  Tap("btnHelp");
+  Tap("WindowBoardHelp/btnClose");
+
+  Tap("HeaderMenu");
+  Tap("btnWrite");
+  Tap("QuestionDetailView/btnBack");
+  Tap("btnHelp");
+  EXPECT_TRUE(Text("WindowQuestioneHelp/WindowsMessage2Text")
+                  .contains(QString::number(AppConst->QUESTION_COIN)));
+  Tap("WindowQuestioneHelp/btnOK");
+  Tap("btnMyPage");
+  EXPECT_TRUE(Sees("NodataFound"));
+
+  Tap("QuestionListView/btnBack");
+  Tap("btnRanking");
+  WaitFor("RangkingButton1");
+  for (int tab = 1; tab <= 7; ++tab) Tap("RangkingButton" + QString::number(tab));
+  Tap("btnHelp");
+  Back();
+  Back();
+  EXPECT_EQ(Scene::ActiveName(), "5_main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(EveryEdition()), EditionName);
+
+}  // namespace
+}  // namespace velomar
