@@ -54,10 +54,11 @@ constexpr LayoutShift kListShifts[] = {{"HeaderbackImage", Shift::Up},
                                        {"ScrollView", Shift::Up + Shift::Taller}};
 
 constexpr LayoutShift kEditorShifts[] = {
-    {"HeaderbackImage", Shift::Up}, {"BoardViewTitle", Shift::Up}, {"BoardWriter", Shift::Up},
-    {"btnBack", Shift::Up},         {"WriteTitle", Shift::Up},     {"BoardDetail", Shift::Taller},
-    {"Line1", Shift::Down},         {"HelpText", Shift::Down},     {"btnOpenSave", Shift::Down},
-    {"btnDelete", Shift::Down}};
+    {"HeaderbackImage", Shift::Up}, {"BoardViewTitle", Shift::Up},
+    {"BoardWriter", Shift::Up},     {"btnBack", Shift::Up},
+    {"WriteTitle", Shift::Up},      {"BoardDetail", Shift::Up + Shift::Taller},
+    {"Line1", Shift::Down},         {"HelpText", Shift::Down},
+    {"btnOpenSave", Shift::Down},   {"btnDelete", Shift::Up}};
 
 QString Counted(const MessageCode& label, const QString& count) { return label + ": " + count; }
 

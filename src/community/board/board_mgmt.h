@@ -84,7 +84,8 @@ class boardlist_layout_resize : public LayoutAdjuster {
   boardlist_layout_resize();
 };
 
-// The post editor's, which the comment editor shares.
+// The post editor's, which the comment editor shares. The text field is pinned at its top, so it
+// moves up by the offset as it grows by twice that.
 class board_detail_layout_resize : public LayoutAdjuster {
   Q_OBJECT
   QML_NAMED_ELEMENT(BoardDetailLayoutResize)

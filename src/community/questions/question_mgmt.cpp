@@ -70,10 +70,10 @@ constexpr LayoutShift kListShifts[] = {{"HeaderbackImage", Shift::Up},
 constexpr LayoutShift kEditorShifts[] = {
     {"HeaderbackImage", Shift::Up}, {"QuestionViewTitle", Shift::Up},
     {"QuestionWriter", Shift::Up},  {"btnBack", Shift::Up},
-    {"WriteTitle", Shift::Up},      {"QuestionDetail", Shift::Taller},
+    {"WriteTitle", Shift::Up},      {"QuestionDetail", Shift::Up + Shift::Taller},
     {"Line1", Shift::Down},         {"HelpText", Shift::Down},
     {"btnOpenSave", Shift::Down},   {"btnHiddenSave", Shift::Down},
-    {"btnDelete", Shift::Down}};
+    {"btnDelete", Shift::Up}};
 
 bool IsAnswered(const Record& question) { return question.Text("question_status") == kIsAnswered; }
 bool HasFreeTicket() { return GetQuestionFreeTicket() == "Y"; }

@@ -41,7 +41,9 @@ void FillOwnAuthor(Element& view) {
 double FillEntryText(Element& row, const QString& name, const QString& sent, double padding) {
   Element& text = row[name];
   const QString shown = WithLineBreaks(sent);
-  const double height = Entries::TextHeight(GetDesiredHeight(text, shown), padding);
+  // Measured as shown, at the row's own font: the generous measure of the lessons would leave half
+  // of a long post's room blank.
+  const double height = Entries::TextHeight(GetPreferredHeight(text, shown), padding);
   text.SetText(shown);
   text.SetHeight(height);
   return height;
