@@ -33,7 +33,7 @@ TEST(PagedRows, HoldEachEntryOnceAndKnowWhereTheyStand) {
   table.StartOver();
   table.MatchHeld();
   EXPECT_EQ(table.paging(), 1);
-  EXPECT_FALSE(table.HasMore());
+  EXPECT_TRUE(table.HasMore());
 
   // A short page ends the list; a failed one is asked for again.
   EXPECT_EQ(table.Advance(), 2);

@@ -1,3 +1,4 @@
+#include "community/ranking/rangking_view_control.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
 #include "core/text/text_functions.h"
@@ -11,6 +12,32 @@ namespace {
 using namespace CommonUtility;
 
 constexpr char kPostSave[] = "/board/update/info";
+
+// A stand-in page of posts, numbered down from `newest`.
+QByteArray Posts(int newest, int count, const QString& text = "post") {
+  QStringList rows;
+  for (int id = newest; id > newest - count; --id) {
+    rows << QString(R"({"user_board_seq":%1,"user_seq":1,"board_detail":"%2 %1",)"
+                    R"("board_date":"2026/12/01 10:00:00","good_count":0,"reply_count":0,)"
+                    R"("user_name":"Sample","user_profile":2})")
+                .arg(id)
+                .arg(text);
+  }
+  return R"({"result":"OK","data":[)" + rows.join(',').toUtf8() + "]}";
+}
+
+int PostsOnScreen() {
+  int count = 0;
+  for (Element* row : Scene::Object("BoardParent").Children())
+    count += row->Name() == "BoardDetail";
+  return count;
+}
+
+QStringList PagesAsked(const Rows& bodies) {
+  QStringList pages;
+  for (const Record& body : bodies) pages << body.Text("paging");
+  return pages;
+}
 
 // Writing and liking, as every community screen offers them.
 template <class Base>
@@ -141,6 +168,79 @@ TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
   EXPECT_EQ(app().opened_addresses().back(), "https://example.org/thanks?x=1");
   Tap("QuestionDetail/btnHidden");
   EXPECT_FALSE(Sees("QuestionDetail/answer_context"));
+}
+
+TEST_F(CommunityJourney, PagesShowEachPostOnceAndAFailedPageCanBeAskedAgain) {
+  EnterAsRegular({}, 1);
+  int failures = 1;
+  http().stand_in = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+    if (!request.url.contains("/board/get/list")) return std::nullopt;
+    const Record body = Record::Parse(QString::fromUtf8(request.body));
+    if (body.Text("sort") == "M") return JsonReply(Posts(99, 1, "mine"));
+    if (body.Text("paging") == "0") return JsonReply(Posts(30, 10));
+    if (failures-- > 0) return JsonReply(R"({"result":"-1"})");
+    // A post written since the first page pushes the second one down by one.
+    return JsonReply(Posts(21, 10));
+  };
+  Tap("btnBoard");
+  EXPECT_EQ(PostsOnScreen(), 10);
+  Tap("btnMore");
+  EXPECT_EQ(Text("btnMore"), Message("081"));
+  EXPECT_EQ(PostsOnScreen(), 10);
+  Tap("btnMore");
+  EXPECT_EQ(PagesAsked(http().BodiesSentTo("/board/get/list")), QStringList({"0", "1", "1"}));
+  EXPECT_EQ(PostsOnScreen(), 19);
+
+  // Drawn again from what the app holds, the list goes on after its second page.
+  Tap("btnWrite");
+  Tap("BoardDetailView/btnBack");
+  EXPECT_EQ(PostsOnScreen(), 19);
+  Tap("btnMore");
+  EXPECT_EQ(PagesAsked(http().BodiesSentTo("/board/get/list")).last(), "2");
+
+  // A page that comes after the learner has turned to another list is dropped.
+  http().Delay("/board/get/list");
+  Tap("btnMore");
+  Tap("btnMyPage");
+  const auto stand_in = http().stand_in;
+  http().Restore();
+  http().stand_in = stand_in;
+  Wait(1);
+  EXPECT_EQ(PostsOnScreen(), 1);
+  EXPECT_EQ(Text("BoardDetail/board_detail"), "mine 99");
+}
+
+TEST_F(CommunityJourney, ARankingIsDrawnOnlyUnderItsOwnTab) {
+  EnterAsRegular({}, 1);
+  Tap("btnRanking");
+  WaitFor("RangkingButton1");
+  Tap("RangkingButton1");
+  const QString rank = AppConst->MyRangking1;
+  ASSERT_NE(rank, "0");
+
+  // A late list for a tab that the learner has left waits for its tab.
+  AppConst->SERVER_LAST_GETTIME_RANGKING1.MarkStale();
+  http().Delay("/rangking/get/stage");
+  Tap("RangkingButton1");
+  // The loading view covers the tabs; a tab can still be chosen from code, as the back key's
+  // screen does.
+  Scene::Object("RankingView").Get<rangking_view_control>()->GetRangkingData_List(2, nullptr);
+  Wait(1);
+  http().Restore();
+  Wait(1);
+  EXPECT_TRUE(Text("RangkingDetail/rangking_data").endsWith(Message("054")));
+
+  // A refused list gives the screen back; a rank that is no number leaves the own one alone.
+  http().Answer("/rangking/get/speak", JsonReply(R"({"result":"-1"})"));
+  Tap("RangkingButton4");
+  EXPECT_FALSE(Scene::Object("LoadingView").IsOpen());
+  AppConst->SERVER_LAST_GETTIME_RANGKING1.MarkStale();
+  http().Answer("/rangking/get/stage",
+                JsonReply(R"({"result":"OK","value":"first","data":[{"user_seq":1,"rank":1,)"
+                          R"("complete_count":5,"user_profile":1,"user_name":"Sample"}]})"));
+  Tap("RangkingButton1");
+  EXPECT_EQ(AppConst->MyRangking1, rank);
+  EXPECT_EQ(Text("MyRangkingItem/rangking"), rank);
 }
 
 class EveryScreen : public WithEntries<EditionJourney> {};

@@ -18,18 +18,13 @@ double TextHeight(double measured, double padding) {
   return std::max(kLeastTextHeight, padding + measured);
 }
 
-void PagedRows::MatchHeld() {
-  const int held = int(rows_.size());
-  paging_ = held == 0 ? 0 : (held - 1) / kPageSize;
-  last_page_full_ = held > 0 && held % kPageSize == 0;
-}
-
 std::size_t PagedRows::Take(int page, const Rows& page_rows) {
   if (page == 0) rows_.clear();
   const std::size_t first = rows_.size();
   for (const Record& row : page_rows) {
     if (page == 0 || !Find(row.Id(id_key_))) rows_.push_back(row);
   }
+  last_page_held_ = page;
   last_page_full_ = std::ssize(page_rows) >= kPageSize;
   return first;
 }

@@ -40,9 +40,8 @@ class PagedRows {
   int Advance() { return ++paging_; }
   // A page that did not come is asked for again by the next press.
   void Retreat() { paging_ = std::max(0, paging_ - 1); }
-  // For rows drawn from the table: the page index of what is held, so that "more" goes on from
-  // there.
-  void MatchHeld();
+  // For rows drawn from the table: back to the last page held, so that "more" goes on from there.
+  void MatchHeld() { paging_ = last_page_held_; }
 
   // Returns the position of the first new row.
   std::size_t Take(int page, const Rows& page_rows);
@@ -53,6 +52,7 @@ class PagedRows {
   const char* id_key_;
   Rows rows_;
   int paging_ = 0;
+  int last_page_held_ = 0;
   bool last_page_full_ = false;
 };
 
