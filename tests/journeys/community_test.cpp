@@ -2,7 +2,9 @@
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
 #include "core/text/text_functions.h"
+#include "platform/scene/node.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/text_node.h"
 #include "tests/support/journey.h"
 
@@ -168,6 +170,34 @@ TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
   EXPECT_EQ(app().opened_addresses().back(), "https://example.org/thanks?x=1");
   Tap("QuestionDetail/btnHidden");
   EXPECT_FALSE(Sees("QuestionDetail/answer_context"));
+}
+
+TEST_F(CommunityJourney, AnOwnPostChangesAndGoesAndTheBackKeyStepsBack) {
+  EnterAsRegular({}, 1);
+  Tap("btnBoard");
+  Tap("btnWrite");
+  EXPECT_FALSE(At("BoardDetailView/btnDelete").node().IsTappable());
+  Write("BoardDetailView", "first\nlines");
+  EXPECT_EQ(Text("BoardDetail/board_detail"), "first\nlines");
+  Tap("BoardDetail/btnEdit");
+  EXPECT_EQ(At("BoardDetailView/BoardDetail").Get<InputField>()->Text(), "first\nlines");
+  Write("BoardDetailView", "second");
+  EXPECT_EQ(Text("BoardDetail/board_detail"), "second");
+  EXPECT_NE(http().BodiesSentTo(kPostSave).back().Text("user_board_seq"), "0");
+  Tap("BoardDetail/btnEdit");
+  Tap("BoardDetailView/btnDelete");
+  Tap("WindowOkCancelPopUp/btnOK");
+  EXPECT_TRUE(Sees("NodataFound"));
+
+  // Help closes alone; then the own posts give way to everyone's, and those to the main screen.
+  Tap("btnHelp");
+  Back();
+  EXPECT_FALSE(Sees("WindowBoardHelp/btnClose"));
+  EXPECT_FALSE(Sees("BoardDetail"));
+  Back();
+  EXPECT_TRUE(Sees("BoardDetail"));
+  Back();
+  EXPECT_EQ(Scene::ActiveName(), "5_main");
 }
 
 TEST_F(CommunityJourney, PagesShowEachPostOnceAndAFailedPageCanBeAskedAgain) {

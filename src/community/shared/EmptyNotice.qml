@@ -9,6 +9,7 @@ Node {
 
     size: Qt.size(Theme.contentWidth, 520)
 
+    UiLanguageControl {}
     Picture { id: picture; sprite: "Mascot/think"; pin: Node.Top; at: Qt.point(0, -20); size: Qt.size(320, 320) }
     Caption { id: message; pin: Node.Bottom; at: Qt.point(0, 20); size: Qt.size(880, 150); color: Theme.softInk }
 }
