@@ -99,7 +99,9 @@ void rangking_view_control::Awake() { TouchUtility::SetDragThreshold(); }
 
 void rangking_view_control::Start() {
   LoadingView::Show();
-  Scene::Object("MyRangkingItem").SetY(AreAdsRemoved() ? kOwnRowLiftWithoutAds : kOwnRowLift);
+  // The own row keeps to the bottom of a tall screen, as the list keeps to its top.
+  Scene::Object("MyRangkingItem")
+      .SetY((AreAdsRemoved() ? kOwnRowLiftWithoutAds : kOwnRowLift) - AppConst->newPlusPosition);
   GetRangkingData_List_Start(kFirstTab);
   LogEvent("enter_rangking");
 }
