@@ -2,13 +2,17 @@
 
 include(GoogleTest)
 
-# velomar_add_tests(<name> [LIBRARIES <target>...] [NEEDS <target>...])
+# velomar_add_tests(<name> [WITHOUT_APP] [LIBRARIES <target>...] [NEEDS <target>...])
 #
 # One test program from every .cpp file below the calling folder. Each test runs in a process of
 # its own. NEEDS names the programs and files that the tests use at run time. QML files below the
 # folder become view templates.
+#
+# In the sanitizer build a leak report unwinds fully, so that what the system's Qt libraries keep
+# until the end of the run is recognised by its stack: fast unwinding loses their frames. That
+# slows allocation down, so WITHOUT_APP keeps the fast way for programs that load none of the app.
 function(velomar_add_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBRARIES;NEEDS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WITHOUT_APP" "" "LIBRARIES;NEEDS")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -21,8 +25,14 @@ function(velomar_add_tests name)
   if(arg_NEEDS)
     add_dependencies(${name} ${arg_NEEDS})
   endif()
+  set(environment "")
+  if(VELOMAR_SANITIZE AND NOT arg_WITHOUT_APP)
+    set(environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/system_leaks.supp:"
+                    "print_suppressions=0:fast_unwind_on_malloc=0")
+    string(JOIN "" environment ${environment})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 900)
+                       PROPERTIES TIMEOUT 900 ENVIRONMENT "${environment}")
 endfunction()
 
 # velomar_add_module(<name> <QML uri> [PUBLIC <target>...] [PRIVATE <target>...])

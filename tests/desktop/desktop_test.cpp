@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "lesson/voice/voice_take.h"
 #include "platform/audio/audio_capture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/engine.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/stage.h"
 #include "platform/storage/files.h"
 #include "platform/ui/controls.h"
+#include "server/speech/recognizer.h"
 #include "tests/support/tones.h"
 
 namespace velomar {
@@ -96,6 +98,28 @@ Routine HearOneself() {
   EXPECT_EQ(PitchOf(capture.Captured()), 500);
 }
 
+// A take of a voice page, heard from the speaker through the sound server.
+Routine TakeAPhrase(QString voice, QString file) {
+  auto& page = Scene::Overlay().Ensure<Component>();
+  auto& source = Scene::Overlay().Ensure<AudioSource>();
+  VoiceTake take(page, {.capture_seconds = 10,
+                        .last_second = 8,
+                        .tail_seconds = 0.3,
+                        .poll_seconds = 0.1,
+                        .polls = 1});
+  take.SetFile(file);
+  bool checked = false;
+  take.on_checked = [&](const TakeResult&) { checked = true; };
+  take.Press(nullptr);
+  co_await Eventually([&] { return take.stage() == VoiceTake::Stage::Recording; });
+  source.SetClip(LoadClipFile(voice));
+  source.Play();
+  // The sound server may take two seconds to pass it on.
+  co_await Seconds(4);
+  take.Press(nullptr);
+  co_await Eventually([&] { return checked; });
+}
+
 Routine ThenQuit(Routine script) {
   co_await script;
   Device::Quit();
@@ -113,6 +137,8 @@ class Desktop : public testing::Test {
     Files::Write(folder_.filePath("keymap"), kKeymap);
     ASSERT_EQ(QProcess::execute("xkbcomp", {"-w0", folder_.filePath("keymap"), display}), 0);
   }
+
+  void StartSoundServer();
 
   void Play(Routine script) {
     application_ = Engine::MakeApplication(argc_, argv_.data(), Engine::Display::Window);
@@ -139,6 +165,22 @@ TEST_F(Desktop, TheWindowTakesClicksAndKoreanJapaneseAndVietnameseText) { Play(C
 TEST_F(Desktop, AStillScreenRepaintsNothing) { Play(StandStill()); }
 
 TEST_F(Desktop, ASoundGoesFromTheSpeakerToTheMicrophone) {
+  StartSoundServer();
+  Play(HearOneself());
+}
+
+TEST_F(Desktop, ATakeOfAVoicePageIsHeardThroughTheSoundServer) {
+  const server::Phrase phrase = server::Course::Load().SpokenPhrases().front();
+  StartSoundServer();
+  const QString take = folder_.filePath("take.wav");
+  Play(TakeAPhrase(CONTENT_DIR "/" + QString::fromStdString(phrase.voice), take));
+  const auto recording = server::DecodeWav(Files::Read(take).value_or("").toStdString());
+  ASSERT_TRUE(recording);
+  const server::Course course = server::Course::Load();
+  EXPECT_EQ(server::Recognizer(course).Recognize(*recording), phrase.hangul);
+}
+
+void Desktop::StartSoundServer() {
   const QString socket = folder_.filePath("sound");
   qputenv("HOME", folder_.path().toUtf8());
   qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
@@ -152,7 +194,6 @@ TEST_F(Desktop, ASoundGoesFromTheSpeakerToTheMicrophone) {
     ASSERT_FALSE(sound_server_->waitForFinished(20) ||
                  sound_server_->state() == QProcess::NotRunning);
   }
-  Play(HearOneself());
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ LearnerScene {
     SlideTopView { onNextStepTapped: button => nextStep.StepIntermediateShow(button) }
     QuizToast { name: "QuizSuccessView"; success: true }
     QuizToast { name: "QuizFailView" }
+    VoiceCheckingView {}
+    VoiceHelpWindow {}
+    VoiceToast { name: "SlideVoiceSuccessView"; success: true }
+    VoiceToast { name: "SlideVoiceFailView" }
     QuizResultView {}
     MidLessonCheerup {}
     StageCheerup {}

@@ -10,6 +10,7 @@
 namespace velomar {
 
 void Pulse(Element* button, Click click) {
+  if (button == nullptr) return;
   auto& effect = Scene::Get<Button_Effect>("LoadingView");
   click == Click::Audible ? effect.ButtonEffect_Start(button)
                           : effect.ButtonMuteEffect_Start(button);

@@ -5,6 +5,8 @@ import Velomar.Lesson
 
 // A slide's number, title and paging bar. Its content lies between y 660 and y -770.
 PageFrame {
+    property alias hasArrows: arrows.active
+
     Tag {
         name: "SlideNo"
         at: Qt.point(0, 876); size: Qt.size(170, 68)
@@ -17,6 +19,7 @@ PageFrame {
         fontSize: 64; bold: true
     }
     Node {
+        id: arrows
         name: "BottomBackImage"
         at: Qt.point(0, -865); size: Qt.size(1080, 190)
 

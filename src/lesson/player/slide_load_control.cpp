@@ -76,7 +76,7 @@ Routine slide_load_control::Slide_Action_Start(Rows slides) {
   const auto loading = LoadingView::Hold();
   std::erase_if(slides, [](const Record& slide) { return !PageKind(slide).IsKnown(); });
   std::erase_if(slides, [](const Record& slide) {  // TODO: goes once every template has its view.
-    return !QRegularExpression("slide_template10?_|quiz_template[1245]")
+    return !QRegularExpression("slide_template(10|[12379])_|quiz_template[1245]")
                 .match(PageKind(slide).Name())
                 .hasMatch();
   });

@@ -1,0 +1,25 @@
+import QtQuick
+import Velomar.Platform
+import Velomar.Core
+import Velomar.Lesson
+
+// A phrase in a list: "voice_hangul" over its reading "voice_kana" and its meaning
+// "voice_japanese". The phrase and the meaning hang on hinges, from which code raises them when the
+// reading is hidden.
+Node {
+    id: lines
+
+    property int phraseSize: 76
+
+    Node {
+        pin: Node.Top; at: Qt.point(0, -110); size: Qt.size(lines.width, 0)
+
+        Label { name: "voice_hangul"; size: Qt.size(lines.width, 110); fontSize: lines.phraseSize; bold: true; align: Text.AlignLeft }
+    }
+    Label { name: "voice_kana"; at: Qt.point(0, -28); size: Qt.size(lines.width, 56); fontSize: Theme.smallText; color: Theme.softInk; align: Text.AlignLeft }
+    Node {
+        pin: Node.Bottom; at: Qt.point(0, -20); size: Qt.size(lines.width, 0)
+
+        Label { name: "voice_japanese"; size: Qt.size(lines.width, 56); fontSize: Theme.smallText; align: Text.AlignLeft }
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Velomar.Platform
+import Velomar.Core
+import Velomar.Lesson
+
+// One phrase of a phrase list. Code makes the row taller for a long phrase.
+Node {
+    size: Qt.size(Theme.contentWidth, 250)
+
+    Card { name: "BackImage"; size: Qt.size(Theme.contentWidth, 250); radius: Theme.smallRadius }
+    PhraseLines { pin: Node.Left; at: Qt.point(40, 0); stretch: Node.Down; size: Qt.size(620, 0); phraseSize: 64 }
+    VoiceButton { name: "btnVoice"; pin: Node.Right; at: Qt.point(-184, 0) }
+    VoiceButton { name: "btnVoiceSlow"; icon: "speaker_slow"; textId: "Common_ListenSlowly"; pin: Node.Right; at: Qt.point(-32, 0); color: Theme.actionWash; ink: Theme.action }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import Velomar.Platform
+import Velomar.Core
+import Velomar.Lesson
+
+// A lesson video: its still with a play button over it, what it shows, and more videos.
+SlideFrame {
+    SlideTemplate3Play {}
+    VideoPlayer {}
+    SlideColumn {
+        Card {
+            size: Qt.size(Theme.contentWidth, 620)
+
+            Picture { name: "SlideImage1"; size: Qt.size(940, 576); radius: Theme.smallRadius; covers: true }
+            IconButton {
+                name: "btnYoutube"; icon: "play"; textId: "Video_Play"
+                size: Qt.size(200, 200)
+                color: Theme.action; ink: Theme.inverse
+            }
+        }
+        SlideText { name: "SlideDesc1" }
+        QuietButton { name: "btnChannnel"; labelId: "Video_Channel"; icon: "video"; size: Qt.size(640, Theme.touch) }
+    }
+}

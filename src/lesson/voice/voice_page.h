@@ -1,0 +1,72 @@
+// What the voice-practice and the speaking slides share: the take, the stored result with its
+// marks, the replay button, the skip and the tutorial overlays.
+#pragma once
+
+#include "core/media/media.h"
+#include "lesson/page/page_view.h"
+#include "lesson/voice/voice_take.h"
+
+namespace velomar {
+
+class VoicePage : public SlidePage {
+  Q_OBJECT
+  QML_ANONYMOUS
+
+ public:
+  // The learner's latest take of a slide; empty for a record without a usable id.
+  static QString OwnRecordingOf(int slide_template, const QString& slide_detail_seq);
+
+  QString slide_detail_seq;
+  QString IsCompleteSlide;
+  // "1" passed, "0" failed, "3" skipped.
+  QString IsVoiceSuccessOriginal;
+  QString MySoundFilePath;
+  QString OriginalVoiceText;
+
+ protected:
+  explicit VoicePage(const TakeRules& rules);
+
+  // The first steps of every fill: ends a take under way, puts back what a former fill moved and
+  // reads the slide's id and stored result.
+  void BeginFill(const Record& slide, int slide_template);
+  void ShowStoredResult();
+  void SetHearable(bool hearable);
+  // Frames the phrase after a take, in the colour of its verdict.
+  void FrameThePhrase(Rgb colour);
+
+  // The report body of every result and of a skip.
+  Record ReportBody() const;
+  bool IsReported() const;
+  // Whether a reply still belongs to what the page shows.
+  bool IsSameFill(int fill) const { return fill == fill_; }
+  int Fill() const { return fill_; }
+
+  void BindSkip();
+  void SetVoiceSkipSlide(Element* ButtonImage);
+  // After an acknowledged skip; the skip mark is on show already.
+  virtual void OnSkipped();
+
+  // Shows overlay `shown` of "<prefix>1" and onwards, and hides the others; 0 hides all.
+  void ShowTutorialStep(int shown);
+  virtual QString TutorialPrefix() const = 0;
+  virtual int TutorialSteps() const = 0;
+
+  // Whether the learner sees the page; a take ends when they no longer do.
+  virtual bool IsOnShow() const;
+  void Update() override;
+  void OnDestroy() override;
+
+  VoiceTake take_;
+
+ private:
+  struct Built {
+    QPointer<Element> element;
+    QPointF at;
+    QSizeF size;
+    double scale = 1;
+  };
+  std::vector<Built> built_;
+  int fill_ = 0;
+};
+
+}  // namespace velomar

@@ -1,0 +1,83 @@
+#include "lesson/voice/voice_rules.h"
+
+#include <cmath>
+
+namespace velomar {
+namespace {
+
+constexpr QChar kIdeographicSpace = u'\u3000';
+constexpr QChar kClosingQuote = u'\u201d';
+const QString kPunctuation = QStringLiteral("/?.,'") + kClosingQuote;
+
+constexpr char kBlack[] = "<color=#000000ff>";
+constexpr char kRed[] = "<color=#ff0000ff>";
+constexpr char kEnd[] = "</color>";
+
+constexpr double kReferenceLevel = 0.1;
+
+constexpr int kLongestShortPhrase = 5;
+constexpr int kLongestMiddlePhrase = 10;
+constexpr double kUnitWidth = 90;
+
+// The next letter at or after `index`, past any white space; the last unit when only white space
+// is left, and empty at the end.
+QString NextLetter(const QString& text, qsizetype& index) {
+  while (index < text.size()) {
+    const QChar unit = text[index++];
+    if (!unit.isSpace() || index == text.size()) return unit;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool IsUnspokenMark(QChar unit) {
+  return unit == kIdeographicSpace || unit == ' ' || kPunctuation.contains(unit);
+}
+
+Grade GradeTake(const QString& phrase, const QString& recognised) {
+  QString heard;
+  for (const QChar unit : recognised) {
+    if (!IsUnspokenMark(unit)) heard += unit;
+  }
+  Grade grade{.passed = true};
+  qsizetype index = 0;
+  for (const QChar unit : phrase) {
+    const bool right = IsUnspokenMark(unit) || NextLetter(heard, index) == unit;
+    grade.marked += (right ? kBlack : kRed) + QString(unit) + kEnd;
+    grade.passed = grade.passed && right;
+  }
+  QString spoken = WithoutPunctuation(phrase);
+  spoken.remove(' ');
+  grade.passed = grade.passed && spoken.size() >= heard.size();
+  return grade;
+}
+
+QString WithoutPunctuation(const QString& phrase) {
+  QString plain;
+  for (const QChar unit : phrase) {
+    if (!kPunctuation.contains(unit)) plain += unit;
+  }
+  return plain;
+}
+
+double LoudnessOf(const std::vector<float>& samples) {
+  double sum = 0;
+  for (const float sample : samples) sum += double(sample) * sample;
+  const double rms = samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
+  return 20 * std::log10(rms / kReferenceLevel);
+}
+
+PhraseLayout LayoutOf(int phrase_length, bool reading_hidden) {
+  if (phrase_length <= kLongestShortPhrase) return {.phrase = {.size = QSizeF(380, 160)}};
+  const bool is_long = phrase_length > kLongestMiddlePhrase;
+  const double phrase_y = reading_hidden ? 70 : 0;
+  const double translation_y = (is_long ? -120 : -80) - (reading_hidden ? 0 : 50);
+  return {.reading = {QPointF(0, is_long ? 170 : 130), QSizeF(800, 90)},
+          .phrase = {QPointF(0, phrase_y),
+                     is_long ? QSizeF(800, 260) : QSizeF(phrase_length * kUnitWidth, 160)},
+          .translation = {QPointF(0, translation_y), QSizeF(800, 200)},
+          .shows_arrow = false};
+}
+
+}  // namespace velomar

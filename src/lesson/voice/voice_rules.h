@@ -1,0 +1,47 @@
+// The rules by which a take of the learner's voice is judged and its phrase is laid out.
+#pragma once
+
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace velomar {
+
+// The phrase drawn again after a take: every letter black or red.
+struct Grade {
+  QString marked;
+  bool passed = false;
+};
+
+// Spaces and punctuation are not spoken: they are drawn black and skipped in both texts.
+bool IsUnspokenMark(QChar unit);
+
+// Compares the recognised text with the phrase letter by letter, by position. A missing letter
+// shifts every later one; a recognition longer than the phrase fails.
+Grade GradeTake(const QString& phrase, const QString& recognised);
+
+// The phrase as later takes show it: without its punctuation, spaces kept.
+QString WithoutPunctuation(const QString& phrase);
+
+// Decibels against a tenth of full scale; a take below kQuietestTake was too quiet to count.
+double LoudnessOf(const std::vector<float>& samples);
+inline constexpr double kQuietestTake = -20;
+
+// Where the reading, the phrase and the translation stand; empty where the view's own place holds.
+struct PhraseLayout {
+  struct Place {
+    std::optional<QPointF> at;
+    std::optional<QSizeF> size;
+  };
+  Place reading;
+  Place phrase;
+  Place translation;
+  bool shows_arrow = true;
+};
+
+// Short phrases keep the view's layout; longer ones get wider, then taller room.
+PhraseLayout LayoutOf(int phrase_length, bool reading_hidden);
+
+}  // namespace velomar

@@ -1,0 +1,312 @@
+// The voice pages of the first stage, played by taps, with takes heard by the real recogniser.
+#include <QDir>
+#include <QFile>
+
+#include "core/cache/server_data_collection.h"
+#include "core/prefs/operation_history.h"
+#include "core/prefs/preferences.h"
+#include "lesson/player/slide_load_control.h"
+#include "platform/audio/audio_capture.h"
+#include "platform/device/screen.h"
+#include "platform/scene/scene.h"
+#include "tests/support/journey.h"
+#include "tests/support/tones.h"
+
+namespace velomar {
+namespace {
+
+using namespace CommonUtility;
+
+// The steps of the first stage: the phrase lists and the video, speaking, voice practice.
+constexpr int kListsAndVideo = 0;
+constexpr int kSpeaking = 1;
+constexpr int kVoicePractice = 2;
+
+constexpr char kPassed[] = "/slide2/complete/success";
+constexpr char kFailed[] = "/slide2/complete/fail";
+constexpr char kSkipped[] = "/slide2/complete/skip";
+constexpr char kSpoken[] = "/slide9/complete/info";
+
+class VoicePages : public Journey {
+ protected:
+  void OpenStep(int index, const Phone& phone = {}) {
+    Enter(phone);
+    Tap("LevelInfoItem1/LevelImage");
+    Tap("Stage_ChildInstance4");
+    for (int step = 0; step < index; ++step) SwipeLeft();
+    Tap(QString("Step%1/btnStart").arg(index));
+    Wait(1);
+  }
+
+  Record SlideRecord(int page) const {
+    const Rows slides = GetSlideDataFromCache(slide_load_control::Current().RequestStepSeq);
+    return slides.at(size_t(page));
+  }
+
+  // The model voice of a page, said into the microphone during the next take.
+  QString VoiceOf(int page) const { return ContentFile(SlideRecord(page).Text("voice_name1")); }
+
+  QString Write(const QString& name, const AudioClip& clip) {
+    const QString path = folder_.filePath(name);
+    EXPECT_TRUE(SaveWav(path, clip));
+    return path;
+  }
+
+  // Records for `seconds` and stops; the check then runs to its end.
+  void TakeOn(const QString& page, const QString& wav, double seconds = 2.5) {
+    if (!wav.isEmpty()) Require(app().Say(wav));
+    Tap(page + "/btnRecordStart");
+    Wait(seconds);
+    Tap(page + "/btnRecordStart");
+    Wait(3);
+  }
+
+  // Also while the page is out of sight.
+  static Element& OnPage(const QString& page, const QString& name) {
+    Element* found = Scene::Object(page).Find(name);
+    if (found == nullptr) throw std::runtime_error((page + " has no " + name).toStdString());
+    return *found;
+  }
+
+  // A row of the summary page, whether its parts are shown or not.
+  static Element& Row(int row, const QString& name) {
+    Element& summary = Scene::Object("Slide3");
+    return *summary["ParentObject"].Children().at(size_t(row))->Find(name);
+  }
+
+  // Taps the next button and waits for the page to glide in.
+  void TurnFrom(const QString& page) {
+    Tap(page + "/RightButton");
+    Wait(1.5);
+  }
+
+  int Sent(const char* path) const { return int(http().BodiesSentTo(path).size()); }
+
+  void Require(const Failure& failure) const {
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+  }
+};
+
+TEST_F(VoicePages, ATakeIsGradedLetterByLetterAndReportedUntilItPasses) {
+  OpenStep(kVoicePractice);
+  const QString page = "Slide0";
+  EXPECT_TRUE(At(page + "/SlideTenplate2View_Help1").IsOpen());
+  Tap("WindowVoiceHelp/btnClose");
+
+  // The voice of 이유 heard for 우유: the first letter is wrong.
+  TakeOn(page, VoiceOf(2));
+  EXPECT_EQ(Text(page + "/MyVoiceText"), "이유");
+  EXPECT_TRUE(OnPage("SlideVoiceFailView", "VoiceCheckResult").Text().contains("우유"));
+  ASSERT_EQ(Sent(kFailed), 1);
+  const Record report = http().BodiesSentTo(kFailed).front();
+  const Record expected{{"user_slide_seq", "0"},
+                        {"user_seq", QString::number(GetUserSeq())},
+                        {"slide_detail_seq", "83"},
+                        {"step_seq", slide_load_control::Current().RequestStepSeq},
+                        {"stage_seq", "4"}};
+  EXPECT_EQ(report.ToString(), expected.ToString());
+  EXPECT_TRUE(At(page + "/SlideTenplate2View_Help4").IsOpen());
+  EXPECT_EQ(At(page + "/CompleteImage").Sprite(), "Character/voice_fail");
+  EXPECT_EQ(At(page + "/slide_hangul1_Image1").Tint(), (Rgb{255, 0, 0}));
+
+  TakeOn(page, VoiceOf(0));
+  EXPECT_EQ(Text(page + "/MyVoiceText"), "우유");
+  EXPECT_EQ(Sent(kPassed), 1);
+  EXPECT_EQ(At(page + "/CompleteImage").Sprite(), "Character/voice_success");
+  EXPECT_EQ(At(page + "/slide_hangul1_Image1").Tint(), (Rgb{0, 0, 255}));
+  EXPECT_TRUE(ClientOperationHistory::IsOperation(ClientOperationHistory::kSlideReports, "83"));
+  EXPECT_FALSE(Sees(page + "/voice_skip_button"));
+
+  // Graded and toasted still, but no longer reported.
+  TakeOn(page, VoiceOf(2));
+  EXPECT_EQ(Sent(kFailed) + Sent(kPassed), 2);
+
+  // The summary after the three pages shows the result and the own take.
+  TurnFrom(page);
+  TurnFrom("Slide1");
+  TurnFrom("Slide2");
+  EXPECT_TRUE(Row(0, "CompleteImageIcon").IsShown());
+  EXPECT_EQ(Row(0, "CompleteImageIcon").Sprite(), "Character/voice_success");
+  EXPECT_TRUE(Sees("Slide3/btnMyVoice[0]"));
+  EXPECT_FALSE(Row(1, "btnMyVoice").IsShown());
+  const size_t played = app().speaker().played.size();
+  Tap("Slide3/btnMyVoice");
+  Tap("Slide3/btnVoice[1]");  // Waits for the first voice.
+  EXPECT_EQ(app().speaker().played.size(), played + 1);
+}
+
+TEST_F(VoicePages, SilenceIsNotGradedAndAPageLeftMidTakeLetsTheMicrophoneGo) {
+  OpenStep(kVoicePractice);
+  Tap("WindowVoiceHelp/btnClose");
+  TakeOn("Slide0", Write("silence.wav", Tone(0, 2)));
+  DismissMessage("E017");
+  EXPECT_EQ(Sent(kFailed) + Sent(kPassed), 0);
+  EXPECT_FALSE(QFile::exists(folder_.filePath("phone/cache/audio/slide_template2_83_myvoice.wav")));
+
+  // A reply that comes after the page has gone changes nothing.
+  Require(app().Say(VoiceOf(0)));
+  Tap("Slide0/btnRecordStart");
+  Wait(1);
+  http().Delay("/speech");
+  Tap("Slide0/btnRecordStart");
+  Wait(0.5);
+  EXPECT_TRUE(Scene::Object("SlideVoicetestingView").IsOpen());
+  Back();
+  EXPECT_FALSE(Scene::Object("SlideVoicetestingView").IsOpen());
+  http().Restore();
+  Wait(2);
+  EXPECT_EQ(Sent(kFailed) + Sent(kPassed), 0);
+
+  // Recording, then turning the page.
+  Tap("Step2/btnStart");
+  Tap("WindowVoiceHelp/btnClose");
+  Tap("Slide0/btnRecordStart");
+  Wait(1);
+  EXPECT_TRUE(app().microphone().IsOpen());
+  SwipeLeft();
+  Wait(1.5);
+  EXPECT_FALSE(app().microphone().IsOpen());
+  EXPECT_TRUE(OnPage("Slide0", "MicImage").IsShown());
+}
+
+TEST_F(VoicePages, ATakeHasOneTimerAndALateFailureDoesNotUndoASuccess) {
+  OpenStep(kVoicePractice);
+  Tap("WindowVoiceHelp/btnClose");
+
+  // A second press while the take is starting is not taken.
+  app().Tap("Slide0/btnRecordStart");
+  app().Wait(0.25);
+  app().Tap("Slide0/btnRecordStart");
+  Wait(2.5);
+  EXPECT_TRUE(app().microphone().IsOpen());
+  EXPECT_TRUE(Text("Slide0/StatusText").endsWith("00:02"))
+      << Text("Slide0/StatusText").toStdString();
+  Tap("Slide0/btnRecordStart");
+  Wait(3);
+  DismissMessage("E017");
+
+  // The failure is acknowledged only after the success that followed it.
+  http().Delay(kFailed);
+  TakeOn("Slide0", VoiceOf(2));
+  TakeOn("Slide0", VoiceOf(0));
+  http().Restore();
+  Wait(1);
+  EXPECT_EQ(Sent(kFailed), 1);
+  EXPECT_EQ(Sent(kPassed), 1);
+  EXPECT_EQ(At("Slide0/CompleteImage").Sprite(), "Character/voice_success");
+}
+
+TEST_F(VoicePages, ATakeThatCannotBeSavedIsNotChecked) {
+  OpenStep(kVoicePractice);
+  Tap("WindowVoiceHelp/btnClose");
+  ASSERT_TRUE(QDir().mkpath(folder_.filePath("phone/cache/audio/slide_template2_83_myvoice.wav")));
+  TakeOn("Slide0", VoiceOf(0));
+  DismissMessage("E017");
+  EXPECT_EQ(Sent(kFailed) + Sent(kPassed), 0);
+}
+
+TEST_F(VoicePages, ABookmarkIsAddedAndRemovedAndASkipMovesOn) {
+  OpenStep(kVoicePractice);
+  Tap("WindowVoiceHelp/btnClose");
+  TurnFrom("Slide0");
+  const QString page = "Slide1";
+  EXPECT_EQ(Text(page + "/btnWordAdd"), Message("007"));
+
+  http().Answer("/myword/update/info", JsonReply(R"({"result":"-1"})"));
+  Tap(page + "/btnWordAdd");
+  Tap("WindowOkCancelPopUp/btnOK");
+  DismissMessage("E001");
+  EXPECT_EQ(Text(page + "/btnWordAdd"), Message("007"));
+  http().stand_in = {};
+
+  Tap(page + "/btnWordAdd");
+  Tap("WindowOkCancelPopUp/btnOK");
+  DismissMessage("M009");
+  EXPECT_EQ(Text(page + "/btnWordAdd"), Message("006"));
+  EXPECT_EQ(http().BodiesSentTo("/myword/update/info").back().Text("user_myword_oper"), "I");
+
+  Tap(page + "/btnWordAdd");
+  Tap("WindowOkCancelPopUp/btnOK");
+  DismissMessage("M010");
+  EXPECT_EQ(Text(page + "/btnWordAdd"), Message("007"));
+  const Record removal = http().BodiesSentTo("/myword/delete/info").back();
+  EXPECT_EQ(removal.Text("user_myword_seq"), "0");
+  EXPECT_EQ(removal.Text("slide_detail_seq"), SlideRecord(1).Id("slide_detail_seq"));
+
+  // A skip acknowledged after the learner has turned back leaves them where they are.
+  http().Delay(kSkipped);
+  Tap(page + "/voice_skip_button");
+  Tap(page + "/LeftButton");
+  Wait(1.5);
+  http().Restore();
+  Wait(1);
+  EXPECT_EQ(slide_load_control::Current().current_slide, 0);
+  EXPECT_TRUE(OnPage(page, "SkipImage").IsShown());
+  TurnFrom("Slide0");
+  EXPECT_FALSE(Sees(page + "/voice_skip_button"));
+  EXPECT_EQ(Sent(kSkipped), 1);
+  TurnFrom(page);
+  EXPECT_EQ(slide_load_control::Current().current_slide, 2);
+  TurnFrom("Slide2");
+  EXPECT_TRUE(Row(1, "SkipImageIcon").IsShown());
+  EXPECT_FALSE(Row(1, "CompleteImageIcon").IsShown());
+}
+
+TEST_F(VoicePages, AnythingHeardOrLoudEnoughIsSpokenAndALongTakeIsKeptWhole) {
+  OpenStep(kSpeaking);
+  EXPECT_TRUE(At("Slide0/SlideTenplate9View_Help1").IsOpen());
+  Tap("Slide0/btnVoice1");
+  EXPECT_TRUE(At("Slide0/SlideTenplate9View_Help2").IsOpen());
+  Wait(2);
+
+  TakeOn("Slide0", Write("tone.wav", Tone(300, 2)), 2);
+  EXPECT_TRUE(At("Slide0/CompleteImage").IsShown());
+  ASSERT_EQ(Sent(kSpoken), 1);
+  EXPECT_EQ(http().BodiesSentTo(kSpoken).front().Text("slide_detail_seq"), "53");
+  EXPECT_TRUE(At("Slide0/SlideTenplate9View_Help3").IsOpen());
+
+  TurnFrom("Slide0");
+  TakeOn("Slide1", Write("silence.wav", Tone(0, 2)), 2);
+  DismissMessage("E017");
+  EXPECT_EQ(Sent(kSpoken), 1);
+
+  // Four seconds of speech after a pause: more than the slide used to keep.
+  AudioClip take = *LoadClipFile(VoiceOf(1));
+  take.samples.insert(take.samples.begin(), size_t(take.frequency * 3), 0.F);
+  TakeOn("Slide1", Write("long.wav", take), 3.8);
+  EXPECT_EQ(Sent(kSpoken), 2);
+  const Clip saved =
+      LoadClipFile(folder_.filePath("phone/cache/audio/slide_template9_" +
+                                    SlideRecord(1).Id("slide_detail_seq") + "_myvoice.wav"));
+  ASSERT_TRUE(saved);
+  EXPECT_GT(saved->Seconds(), 3.5);
+
+  Tap("Slide1/btnRecordStart");
+  Wait(6);
+  DismissMessage("E018");
+}
+
+TEST_F(VoicePages, AListPlaysOneVoiceAtATimeAndTheVideoCompletesItsStep) {
+  OpenStep(kListsAndVideo);
+  TurnFrom("Slide0");
+  TurnFrom("Slide1");
+  const std::vector<Element*> rows = At("Slide2/ParentObject").Children();
+  EXPECT_EQ(rows.size(), 6U);
+  EXPECT_EQ(Text("Slide2/voice_hangul[0]"), "ㅏ");
+  const size_t played = app().speaker().played.size();
+  Tap("Slide2/btnVoice[0]");
+  Tap("Slide2/btnVoiceSlow[1]");
+  EXPECT_EQ(app().speaker().played.size(), played + 1);
+
+  for (int page = 2; page < 5; ++page) TurnFrom(QString("Slide%1").arg(page));
+  EXPECT_EQ(Sent("/step/complete/info"), 0);
+  Tap("Slide5/btnYoutube");
+  EXPECT_EQ(Screen::CurrentOrientation(), Screen::Orientation::LandscapeLeft);
+  EXPECT_EQ(Sent("/step/complete/info"), 1);
+  Back();
+  EXPECT_EQ(Screen::CurrentOrientation(), Screen::Orientation::Portrait);
+  EXPECT_TRUE(Sees("Step0/btnStart"));
+}
+
+}  // namespace
+}  // namespace velomar

@@ -1,0 +1,107 @@
+#include "lesson/voice/voice_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "lesson/phrases/phrase_list.h"
+#include "lesson/voice/voice_page.h"
+#include "tests/support/sandbox.h"
+
+namespace velomar {
+namespace {
+
+// The phrase as a marked-up text: B for a black unit, R for a red one.
+QString Marks(const Grade& grade) {
+  QString marks;
+  for (qsizetype at = 0; (at = grade.marked.indexOf("<color=#", at)) >= 0; at += 8) {
+    marks += grade.marked.mid(at + 8, 6) == "000000" ? 'B' : 'R';
+  }
+  return marks;
+}
+
+TEST(VoiceGrading, LettersAreComparedByPositionAndMarksAreSkippedInBothTexts) {
+  struct Case {
+    const char* phrase;
+    const char* heard;
+    const char* marks;
+    bool passed;
+  };
+  const Case cases[] = {
+      {"우유", "우유", "BB", true},
+      // An exact recognition with its punctuation passes; spaces inside are not letters.
+      {"안녕하세요?", "안녕하세요?", "BBBBBB", true},
+      {"안녕하세요.", "안녕 하세요", "BBBBBB", true},
+      {"잘 지냈어요?", "잘지냈어요", "BBBBBBB", true},
+      // A missing letter shifts the rest.
+      {"감사합니다", "감합니다", "BRRRR", false},
+      // Every letter right, but more was said.
+      {"우유", "우유요", "BB", false},
+      {"여우", "이우", "RB", false},
+      {"우유", "", "RR", false},
+      // Marks outside the list are letters.
+      {"네!", "네", "BR", false},
+      {"네!", "네!", "BB", true},
+  };
+  for (const Case& test : cases) {
+    const Grade grade = GradeTake(test.phrase, test.heard);
+    EXPECT_EQ(Marks(grade).toStdString(), test.marks) << test.phrase << " / " << test.heard;
+    EXPECT_EQ(grade.passed, test.passed) << test.phrase << " / " << test.heard;
+  }
+}
+
+TEST(VoiceGrading, TheMarkedPhraseHoldsEveryUnitOnce) {
+  EXPECT_EQ(GradeTake("아, 네", "아네").marked,
+            "<color=#000000ff>아</color><color=#000000ff>,</color>"
+            "<color=#000000ff> </color><color=#000000ff>네</color>");
+  EXPECT_EQ(WithoutPunctuation("“잘 지냈어요?”, 네. 그래/요'"), "“잘 지냈어요 네 그래요");
+}
+
+TEST(VoiceGrading, LoudnessIsMeasuredAgainstATenthOfFullScale) {
+  EXPECT_NEAR(LoudnessOf(std::vector<float>(100, 0.1F)), 0, 1e-6);
+  EXPECT_NEAR(LoudnessOf({0.01F, -0.01F}), -20, 1e-4);
+  EXPECT_LT(LoudnessOf(std::vector<float>(100, 0.F)), kQuietestTake);
+  EXPECT_LT(LoudnessOf({}), kQuietestTake);
+}
+
+TEST(PhraseLayouts, LongerPhrasesGetMoreRoom) {
+  const PhraseLayout five = LayoutOf(5, false);
+  EXPECT_FALSE(five.phrase.at);
+  EXPECT_EQ(five.phrase.size, QSizeF(380, 160));
+  EXPECT_FALSE(five.reading.at || five.translation.at);
+  EXPECT_TRUE(five.shows_arrow);
+
+  const PhraseLayout six = LayoutOf(6, false);
+  EXPECT_EQ(six.phrase.size, QSizeF(540, 160));
+  EXPECT_EQ(six.phrase.at, QPointF(0, 0));
+  EXPECT_EQ(six.reading.at, QPointF(0, 130));
+  EXPECT_EQ(six.translation.at, QPointF(0, -130));
+  EXPECT_FALSE(six.shows_arrow);
+
+  const PhraseLayout hidden = LayoutOf(6, true);
+  EXPECT_EQ(hidden.phrase.at, QPointF(0, 70));
+  EXPECT_EQ(hidden.translation.at, QPointF(0, -80));
+
+  const PhraseLayout eleven = LayoutOf(11, false);
+  EXPECT_EQ(eleven.phrase.size, QSizeF(800, 260));
+  EXPECT_EQ(eleven.reading.at, QPointF(0, 170));
+  EXPECT_EQ(eleven.translation.at, QPointF(0, -170));
+  EXPECT_EQ(LayoutOf(11, true).translation.at, QPointF(0, -120));
+}
+
+TEST(PhraseLayouts, AListRowGrowsForALongPhrase) {
+  EXPECT_EQ(PhraseHeightOf(15), 130);
+  EXPECT_EQ(PhraseHeightOf(16), 180);
+}
+
+using OwnRecordings = Sandbox;
+
+TEST_F(OwnRecordings, AreNamedByTheirTemplateAndAWholePageId) {
+  EXPECT_TRUE(VoicePage::OwnRecordingOf(2, "83").endsWith("/audio/slide_template2_83_myvoice.wav"));
+  EXPECT_TRUE(
+      VoicePage::OwnRecordingOf(9, "053").endsWith("/audio/slide_template9_53_myvoice.wav"));
+  for (const char* id : {"", "0", "-4", "../83", "83/..", "8.3", "83 "}) {
+    EXPECT_EQ(VoicePage::OwnRecordingOf(2, id), "") << id;
+  }
+}
+
+}  // namespace
+}  // namespace velomar
