@@ -25,10 +25,6 @@ class EntryBoard : public EntryList {
   Q_INVOKABLE void OnClick_Back(velomar::Element* button);
   Q_INVOKABLE void OnClick_BackSpace();
 
-  int paging() { return Table().paging(); }
-  const QString& sort() const { return sort_; }
-
- public:
   struct Place {
     const char* list_view;
     const char* other_scene;
@@ -66,7 +62,6 @@ class EntryBoardMenu : public Controller {
   Q_INVOKABLE void OnClick_btnHelp(velomar::Element* button);
   void SetActiveMenu(const QString& menu_name);
 
- public:
   struct Form {
     const char* list_view;
     const char* editor;
@@ -88,8 +83,6 @@ class EntryBoardMenu : public Controller {
   virtual void MarkOffers() {}
 
  private:
-  void ShowOwn();
-
   const Form& form_;
 };
 

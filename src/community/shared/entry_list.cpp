@@ -38,7 +38,7 @@ void FillOwnAuthor(Element& view) {
   ShowOwnMedal(view["UserMedalImage"]);
 }
 
-double FillEntryText(Element& row, const QString& name, const QString& sent, double padding) {
+void FillEntryText(Element& row, const QString& name, const QString& sent, double padding) {
   Element& text = row[name];
   const QString shown = WithLineBreaks(sent);
   // Measured as shown, at the row's own font: the generous measure of the lessons would leave half
@@ -46,7 +46,6 @@ double FillEntryText(Element& row, const QString& name, const QString& sent, dou
   const double height = Entries::TextHeight(GetPreferredHeight(text, shown), padding);
   text.SetText(shown);
   text.SetHeight(height);
-  return height;
 }
 
 Element& DirectChild(Element& parent, const QString& name) {
@@ -57,10 +56,6 @@ Element& DirectChild(Element& parent, const QString& name) {
 }
 
 // ---- The list
-
-bool EntryList::IsStale() const {
-  return const_cast<EntryList*>(this)->Fetched().IsOlderThan(AppConstants::SERVER_IDLE_MMINITUES);
-}
 
 void EntryList::Fetch(bool behind_loading_view) {
   request_.Stop();

@@ -5,7 +5,7 @@
 #include "account/profile/user_profile_setup.h"
 #include "community/shared/entry_rules.h"
 #include "core/controller/controller.h"
-#include "core/settings/fetch_time.h"
+#include "core/settings/app_const.h"
 
 namespace velomar {
 
@@ -15,8 +15,8 @@ void FillAuthor(Element& row, const Record& entry);
 // The same for the learner, as the editors show the one who writes.
 void FillOwnAuthor(Element& view);
 // Shows a server text, with its line breaks, in the named text, and gives the text the room that it
-// needs. Returns that height.
-double FillEntryText(Element& row, const QString& name, const QString& sent, double padding);
+// needs.
+void FillEntryText(Element& row, const QString& name, const QString& sent, double padding);
 // The one child of `parent` of that name, not one of a nested row.
 Element& DirectChild(Element& parent, const QString& name);
 
@@ -27,7 +27,6 @@ class EntryList : public Controller {
  public:
   Q_INVOKABLE void OnClick_More();
 
- public:
   struct Form {
     const char* list_path;
     const char* like_path;
@@ -56,17 +55,14 @@ class EntryList : public Controller {
   // Called after each drawing, also of more rows.
   virtual void OnDrawn() {}
 
-  bool IsStale() const;
+  bool IsStale() { return Fetched().IsOlderThan(AppConstants::SERVER_IDLE_MMINITUES); }
   // Asks for the page that the table's paging names. A request still open is dropped, so only the
   // latest one is drawn.
   void Fetch(bool behind_loading_view);
   // Draws from the table, at once.
   void DrawHeld();
-  // Drops any open request and draws nothing new until the next Fetch.
-  void StopFetching() { request_.Stop(); }
-
+  // Asks whether to like the entry, and sends the like.
   void OnClick_GoodUpdate(Element* button, const QString& id);
-  const Form& form() const { return form_; }
 
  private:
   void TakeReply(int page, const Reply& reply);
