@@ -109,6 +109,10 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
   EXPECT_EQ(Text("BoardReplyDetail/good_count"), Counted("002", 1));
   Tap("BoardReplyDetail/btnReplyWrite");
   Write("BoardReplyDetailView", "고마워요!");
+  const Record reply = http().BodiesSentTo("/v2/boardreply/update/info").back();
+  EXPECT_EQ(reply.Text("reply_type"), "R");
+  EXPECT_EQ(reply.Text("parent_board_reply_seq"),
+            http().BodiesSentTo("/reply/update/good").back().Text("user_board_reply_seq"));
   EXPECT_EQ(Text("BoardDetail/reply_count"), Counted("058", 2));
   EXPECT_FALSE(At("BoardReplyDetail[0]")["ReplyImage"].IsShown());
   EXPECT_TRUE(At("BoardReplyDetail[1]")["ReplyImage"].IsShown());
@@ -170,6 +174,32 @@ TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
   EXPECT_EQ(app().opened_addresses().back(), "https://example.org/thanks?x=1");
   Tap("QuestionDetail/btnHidden");
   EXPECT_FALSE(Sees("QuestionDetail/answer_context"));
+
+  // An answered question keeps its text, and can still be taken back.
+  Tap("QuestionDetail/btnEdit");
+  EXPECT_FALSE(At("QuestionDetailView/QuestionDetail").node().interactable());
+  Tap("QuestionDetailView/btnDelete");
+  Tap("WindowOkCancelPopUp/btnOK");
+  EXPECT_TRUE(Sees("NodataFound"));
+}
+
+TEST_F(CommunityJourney, APrivateQuestionIsShownOnlyToItsAsker) {
+  EnterAsRegular({.name = "mina"}, 1);
+  Staff({"grant-coins", "newest", "100"});
+  Enter({.name = "mina"});
+  Tap("btnQuestion");
+  Tap("btnWrite");
+  Type("QuestionDetailView/QuestionDetail", "Is 저 more polite than 나?");
+  Tap("btnHiddenSave");
+  Tap("WindowOkCancelPopUp/btnOK");
+  EXPECT_EQ(http().BodiesSentTo("/question/update/info").back().Text("question_open_yn"), "N");
+  EXPECT_EQ(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
+  Tap("btnHome");
+  EXPECT_EQ(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
+
+  EnterAsRegular({.name = "jun"}, 1);
+  Tap("btnQuestion");
+  EXPECT_NE(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
 }
 
 TEST_F(CommunityJourney, AnOwnPostChangesAndGoesAndTheBackKeyStepsBack) {
