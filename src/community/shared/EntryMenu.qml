@@ -30,7 +30,7 @@ TabBar {
         name: "btnWrite"; index: 2; count: 4; icon: "edit"
         onTapped: bar.writeNew(element)
 
-        Tag { name: "FreeImage"; active: bar.hasFreeMarker; labelId: "Questions_Free"; at: Qt.point(58, 62); size: Qt.size(110, 48); color: Theme.reward }
+        Tag { name: "FreeImage"; active: bar.hasFreeMarker; labelId: "Questions_Free"; at: Qt.point(58, 62); size: Qt.size(110, 48); color: Theme.rewardInk }
     }
     Tab { name: "btnHelp"; index: 3; count: 4; icon: "help"; labelId: "Common_Help"; onTapped: bar.help(element) }
 }
