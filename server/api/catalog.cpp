@@ -92,6 +92,7 @@ std::vector<Item> CourseItems(const json& shop, const Course& course) {
 
 void ReadShop(const json& shop, const Course& course, Catalog& catalog) {
   shop.at("tariff").get_to(catalog.tariff);
+  shop.at("login_bonus_name").get_to(catalog.login_bonus_name);
   for (const auto& [reason, name] : kReasonNames) {
     shop.at("ledger_remarks").at(name).get_to(catalog.ledger_remarks[reason]);
   }

@@ -74,6 +74,7 @@ struct Catalog {
   Tariff tariff;
   std::vector<Item> items;
   std::map<Reason, Text> ledger_remarks;  // "{}" stands for the item or the stage.
+  Text login_bonus_name;                  // What the login bonus window calls the day's coins.
 
   Text ticker;
   std::string banner_picture;

@@ -43,14 +43,18 @@ TEST_F(StarterCourse, UsesEveryTemplateAndMovesTheRightAnswerAbout) {
   for (const Page* page : course_.pages()) {
     kinds.insert(page->kind);
     if (page->kind == PageKind::CompositionQuiz) {
-      gap_positions.insert(page->gaps[0].position);
+      // The app cannot draw a gap above two given letters, so the course asks every other kind.
+      for (const Gap& gap : page->gaps) {
+        if (!gap.position.empty())
+          gap_positions.insert(gap.position + (gap.given2.empty() ? "" : "+"));
+      }
     } else if (page->answer > 0) {
       ++answers[page->answer];
       ++choice_quizzes;
     }
   }
   EXPECT_EQ(kinds.size(), 16);
-  EXPECT_THAT(gap_positions, testing::ElementsAre("1", "2", "3", "4"));
+  EXPECT_THAT(gap_positions, testing::ElementsAre("1", "2", "2+", "3", "3+", "4", "4+"));
   for (const int box : {1, 2, 3, 4}) EXPECT_GT(answers[box], choice_quizzes / 5) << box;
 }
 

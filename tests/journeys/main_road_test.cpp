@@ -114,6 +114,7 @@ TEST_P(MainRoad, PracticeForgivesAndTheTestClearsTheStageForItsBonus) {
   Staff({"finish-steps", "newest", QString::number(kFirstStageSeq),
          QString::number(kStepsBeforePractice)});
   Enter(GetParam());
+  CloseGreetings();
   const int coins_before = GetUserTotalCoin().toInt();
   OpenFirstStage();
   OpenStep(kStepsBeforePractice);
@@ -178,6 +179,7 @@ TEST_P(MainRoad, PracticeForgivesAndTheTestClearsTheStageForItsBonus) {
 
   // Everything is remembered after a restart.
   Enter(GetParam());
+  CloseGreetings();
   Tap("LevelInfoItem1/LevelImage");
   EXPECT_NE(Text(QString(kFirstStage) + "/ProgressStatus"), Message("048"));
   EXPECT_EQ(GetUserTotalCoin().toInt(), coins_before + kFirstStageBonus);
@@ -266,6 +268,39 @@ TEST_P(MainRoad, AStageIsBoughtWithCoinsOnlyWhenThereAreEnough) {
   Tap(card);
   EXPECT_TRUE(Sees("Step0/btnStart"));
   EXPECT_EQ(GetUserTotalCoin().toInt(), coins - kCafePrice);
+}
+
+TEST_P(MainRoad, TheFourthClearedStageAsksHowTheLearnerLikesTheApp) {
+  // Three stages are cleared; the fourth, the consonants, waits for its quiz.
+  Enter(GetParam());
+  Staff({"clear-stages", "newest", "1"});
+  Staff({"finish-steps", "newest", "6", "4"});
+  Staff({"finish-steps", "newest", "7", "4"});
+  Staff({"finish-steps", "newest", "5", "2"});
+  EnterAsRegular(GetParam(), 0);
+  Tap("LevelInfoItem1/LevelImage");
+  Tap("Stage_ChildInstance5");
+  OpenStep(2);
+  const auto way_on = [&] {
+    return std::ranges::find_if(kClearButtons, [&](const char* name) { return Sees(name); });
+  };
+  // Halfway, a cheer-up takes the screen for a moment.
+  for (int tick = 0; tick < 40 && way_on() == std::end(kClearButtons); ++tick) {
+    SeesOnPage("SelectBox1") ? Choose(RightBox()) : Wait(1);
+  }
+
+  for (int view = 0; view < 4 && !Sees("WindowReviewPopup1/btnOK"); ++view) {
+    for (int second = 0; second < 8 && way_on() == std::end(kClearButtons); ++second) Wait(1);
+    ASSERT_NE(way_on(), std::end(kClearButtons)) << "No review request after the clear";
+    Tap(*way_on());
+    Wait(3);
+  }
+  Shot("review");
+  Tap("WindowReviewPopup1/btnOK");
+  Tap("WindowReviewPopup2/btnLater");
+  EXPECT_EQ(GetReviewPopup1(), "0");
+  EXPECT_TRUE(Sees("Stage_ChildInstance5"));
+  EXPECT_THAT(app().opened_addresses(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainRoad, testing::ValuesIn(EveryEdition()), EditionName);

@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <QElapsedTimer>
 #include <QWheelEvent>
 
 #include "core/popups/windows.h"
 #include "platform/physics/body.h"
 #include "platform/scene/probe.h"
 #include "platform/scene/stage.h"
+#include "platform/ui/text_node.h"
 #include "tests/support/sandbox.h"
 
 namespace velomar {
@@ -167,6 +169,27 @@ TEST_F(Controls, OnlyTheAddressInATextIsALink) {
     app_->TapAt(first_letters);
   }
   EXPECT_THAT(opened, ElementsAre("http://a.b/?c&d"));
+}
+
+TEST(Links, AnAddressIsASchemeAndADottedRunOfPrintableAscii) {
+  const auto links = [](const QString& text) {
+    QStringList found;
+    for (const QStringView link : FindLinks(text)) found << link.toString();
+    return found;
+  };
+  EXPECT_THAT(links("See https://velomar.example/faq?id=1 for more"),
+              ElementsAre("https://velomar.example/faq?id=1"));
+  EXPECT_THAT(links("詳しくはhttp://velomar.example/をご覧ください"),
+              ElementsAre("http://velomar.example/"));
+  EXPECT_THAT(links("http://localhost and https://a. and ftp://b.c and http:/d.e"), ElementsAre());
+  EXPECT_THAT(links("http://a.b\nhttps://c.d"), ElementsAre("http://a.b", "https://c.d"));
+
+  // A long run without a dot is looked at once, not once for each scheme in it.
+  const QString endless = QString("http://").repeated(200'000);
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_THAT(links(endless), ElementsAre());
+  EXPECT_LT(timer.elapsed(), 1000);
 }
 
 TEST_F(Controls, AnOverrideSpriteCanBeCleared) {

@@ -125,7 +125,13 @@ void Journey::EnterAsRegular(const Phone& phone, int cleared_stages) {
   Enter(phone);
   if (cleared_stages > 0) Staff({"clear-stages", "newest", QString::number(cleared_stages)});
   Enter(phone);
+  CloseGreetings();
+}
+
+void Journey::CloseGreetings() {
+  // The login bonus, the event notice, the cheer-up, the news and the calendar.
   constexpr int kEntryPopups = 5;
+  Wait(kSettleSeconds);
   for (int popup = 0; popup < kEntryPopups && !Sees("btnContinue"); ++popup) Back();
 }
 

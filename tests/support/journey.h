@@ -40,6 +40,8 @@ class Journey : public QtTest {
   void Enter(const Phone& phone = {});
   // The same for a learner who has cleared the first stages; the entry popups are closed.
   void EnterAsRegular(const Phone& phone = {}, int cleared_stages = 1);
+  // Closes the windows that greet a returning learner on the main screen.
+  void CloseGreetings();
 
   void Wait(double seconds);
   void WaitFor(const QString& path, double at_most_seconds = 10);

@@ -164,6 +164,8 @@ void mypage_load_control::OnClick_BackKey() {
   if (top != nullptr) {
     if (LeavesScene(*top)) return LeaveForMainScreen();
     top->Park();
+    // The words pause the music while they are open, as their own back button knows.
+    if (top->Name() == "BookmarkListView") MainSound::MainSound_Play();
   }
   if (OpenPanels().empty()) BannerViewControl::AdMobBannerShow();
   if (top == nullptr) Scene::Load("5_Main");

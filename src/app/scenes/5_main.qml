@@ -4,6 +4,11 @@ import Velomar.Study
 
 LearnerScene {
     MainScreen {}
+    CalendarBlock {}
+    NewsListView {}
+    NewsDetailView {}
+    EventWindow {}
+    LoginBonusWindow {}
     StageCheerup {}
     AccountLinkWindow {}
 }

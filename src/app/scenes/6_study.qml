@@ -24,4 +24,9 @@ LearnerScene {
     MessageWindow { name: "WindowStageRockHelp"; picture: "Mascot/study"; titleId: "LockedStage_Title"; messageId: "LockedStage_Message" }
     ConfirmWindow { name: "WindowBuyStagePopUp"; picture: "Item/item_key" }
     NotEnoughCoinsWindow {}
+    MessageWindow { name: "WindowCharacterPopUp"; picture: "Mascot/point" }
+    ReviewLikeWindow {}
+    ReviewRateWindow {}
+    ReviewFeedbackWindow {}
+    ReviewShareWindow {}
 }

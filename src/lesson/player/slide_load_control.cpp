@@ -1,7 +1,5 @@
 #include "lesson/player/slide_load_control.h"
 
-#include <QRegularExpression>
-
 #include "core/ads/banner_view_control.h"
 #include "core/cache/server_data_collection.h"
 #include "core/effects/small_effects.h"
@@ -75,11 +73,6 @@ void slide_load_control::GetSlideDataServerCallBack(const QString& step, const R
 Routine slide_load_control::Slide_Action_Start(Rows slides) {
   const auto loading = LoadingView::Hold();
   std::erase_if(slides, [](const Record& slide) { return !PageKind(slide).IsKnown(); });
-  std::erase_if(slides, [](const Record& slide) {  // TODO: goes once every template has its view.
-    return !QRegularExpression("slide_template(10|[12379])_|quiz_template[1245]")
-                .match(PageKind(slide).Name())
-                .hasMatch();
-  });
   ResetForStep(slides);
 
   const int record_count = int(slides.size());

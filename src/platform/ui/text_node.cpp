@@ -63,16 +63,42 @@ void TextNode::SetColouredText(const QString& tagged) {
 }
 
 void TextNode::SetLinkedText(const QString& text, std::function<void(QString)> on_link) {
-  // Possessive, so the search takes linear time. A link ends at white space.
-  static const QRegularExpression address(R"(https?://\S++)",
-                                          QRegularExpression::UseUnicodePropertiesOption);
   links_.clear();
   on_link_ = std::move(on_link);
-  Show(text, MarkUp(text, address, [this](const QRegularExpressionMatch& match) {
-         links_ << match.captured();
-         return QString("<a href=\"%1\">").arg(links_.size() - 1) + Escaped(match.captured()) +
-                "</a>";
-       }));
+  QString markup;
+  qsizetype done = 0;
+  for (const QStringView link : FindLinks(text)) {
+    const qsizetype start = link.data() - text.data();
+    markup += Escaped(QStringView(text).sliced(done, start - done));
+    links_ << link.toString();
+    markup += QString("<a href=\"%1\">").arg(links_.size() - 1) + Escaped(link) + "</a>";
+    done = start + link.size();
+  }
+  Show(text, markup + Escaped(QStringView(text).sliced(done)));
+}
+
+std::vector<QStringView> FindLinks(QStringView text) {
+  const auto is_printable_ascii = [](QChar c) { return c > u' ' && c <= u'~'; };
+  std::vector<QStringView> links;
+  qsizetype at = 0;
+  while ((at = text.indexOf(u"http", at)) >= 0) {
+    qsizetype end = at + 4;
+    if (end < text.size() && text[end] == u's') ++end;
+    if (!text.sliced(end).startsWith(u"://")) {
+      at = end;
+      continue;
+    }
+    const qsizetype host = end + 3;
+    end = host;
+    while (end < text.size() && is_printable_ascii(text[end])) ++end;
+    // A dot with something before it and after it. Any address that begins inside the run ends
+    // where it ends, so none is missed by going on behind it.
+    const QStringView run = text.sliced(host, end - host);
+    const qsizetype dot = run.size() > 2 ? run.sliced(1, run.size() - 2).indexOf(u'.') : -1;
+    if (dot >= 0) links.push_back(text.sliced(at, end - at));
+    at = std::max(end, at + 4);
+  }
+  return links;
 }
 
 void TextNode::activateLink(const QString& link) {

@@ -7,6 +7,10 @@
 
 namespace velomar {
 
+// The web addresses in a text, in linear time: the scheme, then a run of printable ASCII that holds
+// a dot between two of its characters.
+std::vector<QStringView> FindLinks(QStringView text);
+
 class TextNode : public Node {
   Q_OBJECT
   QML_ELEMENT

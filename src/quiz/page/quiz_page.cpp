@@ -82,6 +82,17 @@ void QuizPage::OfferToConfirm(const Answer& answer) {
   OnRelease("btnConfirm", onClick_Confrim);
 }
 
+void QuizPage::ConfirmInEveryMode() {
+  constexpr double kApart = 250;
+  constexpr double kHalfWidth = 460;
+  Self().SetShown("btnConfirm", true);
+  if (!Child("btnNext").IsShown()) return;
+  for (const auto& [name, side] : {std::pair{"btnConfirm", -1}, std::pair{"btnNext", 1}}) {
+    Child(name).SetX(side * kApart);
+    Child(name).SetWidth(kHalfWidth);
+  }
+}
+
 void QuizPage::Submit(Element* button, Answer answer) {
   if (!TakesAnswers()) return;
   (IsTestMode() ? IsNextButtonClicked : IsClickSelecting) = true;
@@ -126,6 +137,7 @@ void QuizPage::OnWrongAnswer() {
   ShowToast(false);
   if (Info().IsAnswerCorrect == slide_info::kUnanswered)
     Info().IsAnswerCorrect = slide_info::kWrong;
+  AfterWrongAnswer();
 }
 
 void QuizPage::ShowToast(bool success) {

@@ -34,6 +34,8 @@ class QuizPage : public PageView {
   explicit QuizPage(QuizRules rules = {}) : rules_(rules) {}
   // Fills the kind's own answer elements.
   virtual void FillAnswers(const Record& quiz) = 0;
+  // After the toast of a wrong answer outside a test.
+  virtual void AfterWrongAnswer() {}
   void Update() override;
 
   // In a test an answer is selected and then confirmed; otherwise it is judged at once.
@@ -45,6 +47,9 @@ class QuizPage : public PageView {
   void Submit(Element* button, Answer answer);
   // Lights "btnConfirm", which then submits this answer.
   void OfferToConfirm(const Answer& answer);
+  // For the kinds whose answer is built before it is confirmed: "btnConfirm" stands in every mode,
+  // beside "btnNext" when a result on record lets the learner move on at once.
+  void ConfirmInEveryMode();
 
   QString quiz_detail_seq;
   QString slide_answer;

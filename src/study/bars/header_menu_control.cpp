@@ -5,6 +5,7 @@
 #include "core/settings/app_const.h"
 #include "core/text/text_functions.h"
 #include "platform/device/device.h"
+#include "study/news/articles.h"
 
 namespace velomar {
 namespace {
@@ -45,7 +46,12 @@ void header_menu_control::SetHeaderMenu() {
 
 void header_menu_control::onClick_NewsDetailView(const QString& news_seq, Element* image) {
   LogEvent("ticker_click");
-  AfterPress(image, Click::Audible, [news_seq] {});
+  AfterPress(image, Click::Audible, [news_seq] {
+    bool is_number = false;
+    const qint64 number = news_seq.trimmed().toLongLong(&is_number);
+    if (!is_number) return;
+    Scene::Get<news_detail>("NewsDetailView").GetData_Detail(QString::number(number), "N");
+  });
 }
 
 void header_menu_control::onClick_TopMenuView(Element* image) {

@@ -18,6 +18,12 @@ View {
             outline: Theme.surface; outlineWidth: 6
             onTapped: control.onClick_btnContinue()
         }
+        IconButton {
+            name: "btnShare"; icon: "share"; textId: "Common_Share"
+            pin: Node.TopLeft; at: Qt.point(Theme.gap, 2 * (Theme.touch + Theme.gap))
+            color: Theme.surface; ink: Theme.action; iconSize: 64
+            onTapped: share.PushShareButton(element)
+        }
         Button {
             name: "btnDailyVelomar"; labelId: "Main_Daily"; icon: "flame"
             pin: Node.TopRight; at: Qt.point(-Theme.gap, 2 * (Theme.touch + Theme.gap)); size: Qt.size(408, Theme.touch)
@@ -29,4 +35,5 @@ View {
     }
     HeaderMenu { screen: control }
     Node { name: "SceneControl"; StudylevelViewControl { id: control } }
+    Node { name: "ShareControl"; TwitterShareControl { id: share } }
 }

@@ -8,8 +8,11 @@
 #include "platform/device/device.h"
 #include "platform/device/input.h"
 #include "study/bars/bottom_menu_control.h"
+#include "study/entry/calendar.h"
+#include "study/entry/entry_popups.h"
 #include "study/map/level_list.h"
 #include "study/map/new_learner_guide.h"
+#include "study/news/articles.h"
 
 namespace velomar {
 namespace {
@@ -26,6 +29,7 @@ constexpr char kDailyLevel[] = "102";
 constexpr Rgb kLocked{200, 200, 200};
 constexpr int kHoursBetweenCheerups = 23;
 constexpr int kHoursBeforeFirstCheerup = 1;
+constexpr char kCalendarDayFormat[] = "yyyyMMdd";
 
 constexpr LayoutShift kMainShifts[] = {{"HeaderMenu", Shift::Up},
                                        {"LevelScrollView", Shift::Taller + Shift::Wider},
@@ -65,6 +69,43 @@ void OpenCheerupIfDue() {
   SetCheerupPopupTime(Time::Now().toString(kStoredTimeFormat));
 }
 
+void OpenLoginBonusIfWaiting() {
+  if (GetLoginBonusEnable() != "1") return;
+  auto& bonus = Scene::Get<login_item_control>("WindowLoginBonusPopUp");
+  bonus.GetLoginItem_Server();
+  bonus.Self().BringToFront();
+}
+
+void OpenEventNoticeIfNew() {
+  const QString notice = GetEventNoticeNew();
+  if (notice == "0" || notice == GetEventNoticeNoMore()) return;
+  auto& window = Scene::Get<event_view_control>("WindowEventPopUp");
+  window.GetDataServer();
+  window.Self().Open();
+}
+
+// At most once in a run, and never again for a news item that the learner turned off.
+void OpenNewsIfNew() {
+  const QString news = AppConst->NEWS_SEQ;
+  if (news.isEmpty() || news == "0" || AppConst->NEWS_OPEN_YN == "Y" || GetNewsNoMore() == news) {
+    return;
+  }
+  Scene::Get<news_detail>("NewsDetailView").GetData_Detail(news, "Y");
+  AppConst->NEWS_OPEN_YN = "Y";
+}
+
+void OpenCalendar() {
+  auto& calendar = Scene::Get<CalendarMgmt>("WindowCalendarBlock");
+  calendar.OpenCalendar();
+  ShowPanel(calendar.Self());
+}
+
+void OpenNewsList() {
+  auto& news = Scene::Get<news_view_control>("NewsListView");
+  news.GetData_List();
+  ShowPanel(news.Self());
+}
+
 void OpenMyPageAt(const QString& entry_mode) {
   SetSettingInfoEnter(entry_mode);
   Scene::Load("4_mypage");
@@ -91,7 +132,18 @@ void studylevel_view_control::Start() {
   LogEvent("enter_main");
 }
 
-void studylevel_view_control::OpenEntryPopups() { OpenCheerupIfDue(); }
+void studylevel_view_control::OpenEntryPopups() {
+  OpenLoginBonusIfWaiting();
+  OpenEventNoticeIfNew();
+  OpenCheerupIfDue();
+  OpenNewsIfNew();
+  // Once a day, by itself.
+  const QString today = Time::Now().toString(kCalendarDayFormat);
+  if (GetCalendarPopupDate() != today) {
+    SetCalendarPopupDate(today);
+    After(kPressDelay, OpenCalendar);
+  }
+}
 
 // ---- The map
 
@@ -170,7 +222,7 @@ void studylevel_view_control::OnClick_Money() {
 }
 
 void studylevel_view_control::OnClick_News() {
-  PressMenuButton("btnNews", "enter_osirase", [] {});
+  PressMenuButton("btnNews", "enter_osirase", OpenNewsList);
 }
 
 void studylevel_view_control::OnClick_ItemBox() {
@@ -178,7 +230,7 @@ void studylevel_view_control::OnClick_ItemBox() {
 }
 
 void studylevel_view_control::OnClick_LoginLogCalendar() {
-  PressMenuButton("btnCalendarBox", "enter_calendar", [] {});
+  PressMenuButton("btnCalendarBox", "enter_calendar", OpenCalendar);
 }
 
 void studylevel_view_control::OnClick_Question() {

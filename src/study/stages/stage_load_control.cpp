@@ -6,6 +6,7 @@
 #include "core/text/text_functions.h"
 #include "study/map/level_list.h"
 #include "study/map/new_learner_guide.h"
+#include "study/review/review_popups.h"
 #include "study/steps/stage_detail_view.h"
 
 namespace velomar {
@@ -97,6 +98,7 @@ void stage_load_control::ReloadAfterClear() {
 }
 
 void stage_load_control::GetStageDataServer() {
+  SetReviewPopup();
   Post("/stage/get/list", Envelope::Full({{"level_seq", RequestStudyLevel}}),
        std::bind_front(&stage_load_control::GetStageDataServerCallBack, this, RequestStudyLevel));
 }
