@@ -45,6 +45,25 @@ QStringList PagesAsked(const Rows& bodies) {
 template <class Base>
 class WithEntries : public Base {
  protected:
+  // A learner with cleared stages, past the day's gift and the other greetings of the main screen.
+  void EnterAsLearner(const Phone& phone, int cleared_stages) {
+    this->EnterAsRegular(phone, cleared_stages);
+    PassTheGreetings();
+  }
+
+  // Back on the main screen, with the day's gift taken.
+  void EnterAgain(const Phone& phone) {
+    this->Enter(phone);
+    PassTheGreetings();
+  }
+
+  void PassTheGreetings() {
+    constexpr int kGreetings = 5;
+    for (int greeting = 0; greeting < kGreetings && !this->Sees("btnContinue"); ++greeting) {
+      this->Sees("btnLoginItem") ? this->Tap("btnLoginItem") : this->Back();
+    }
+  }
+
   void Write(const QString& editor, const QString& text) {
     this->Type(editor + "/" + (editor == "QuestionDetailView" ? "QuestionDetail" : "BoardDetail"),
                text);
@@ -66,7 +85,7 @@ class WithEntries : public Base {
 using CommunityJourney = WithEntries<Journey>;
 
 TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
-  EnterAsRegular({.name = "mina"}, 3);
+  EnterAsLearner({.name = "mina"}, 3);
   const QString mina = GetUserName();
   Tap("btnBoard");
   Tap("btnWrite");
@@ -77,7 +96,7 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
   EXPECT_TRUE(Sees("BoardDetail/btnEdit"));
   EXPECT_FALSE(At("BoardDetail")["btnGood"].IsShown());
 
-  EnterAsRegular({.name = "jun"}, 1);
+  EnterAsLearner({.name = "jun"}, 1);
   const QString jun = GetUserName();
   Tap("btnBoard");
   EXPECT_EQ(Text("BoardDetail/user_name"), mina);
@@ -100,7 +119,7 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
   Tap("BoardDetailView/btnBack");
   EXPECT_EQ(Text("BoardDetail/reply_count"), Counted("058", 1));
 
-  Enter({.name = "mina"});
+  EnterAgain({.name = "mina"});
   Tap("btnBoard");
   EXPECT_EQ(Text("BoardDetail/good_count"), Counted("002", 1));
   Tap("BoardDetail/btnDetail");
@@ -122,6 +141,7 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
   Back();
 
   Tap("BoardListView/btnBack");
+  PassTheGreetings();
   Tap("btnRanking");
   WaitFor("RangkingButton1");
   Tap("RangkingButton1");
@@ -133,9 +153,9 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
 }
 
 TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
-  EnterAsRegular({.name = "mina"}, 1);
+  EnterAsLearner({.name = "mina"}, 1);
   Staff({"grant-coins", "newest", "100"});
-  Enter({.name = "mina"});
+  EnterAgain({.name = "mina"});
   const int coins = GetUserTotalCoin().toInt();
   const bool is_free = GetQuestionFreeTicket() == "Y";
   const int coins_after = is_free ? coins : coins - AppConst->QUESTION_COIN;
@@ -159,7 +179,7 @@ TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
   const QString id = waiting.section('\t', 0, 0).trimmed();
   ASSERT_TRUE(waiting.contains("thank you politely")) << waiting.toStdString();
   Staff({"answer", id, "고마워요 (gomawoyo). More: https://example.org/thanks?x=1 thanks"});
-  Enter({.name = "mina"});
+  EnterAgain({.name = "mina"});
   EXPECT_EQ(GetUserTotalCoin().toInt(), coins_after);
   Tap("btnQuestion");
   Tap("btnMyPage");
@@ -184,9 +204,9 @@ TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
 }
 
 TEST_F(CommunityJourney, APrivateQuestionIsShownOnlyToItsAsker) {
-  EnterAsRegular({.name = "mina"}, 1);
+  EnterAsLearner({.name = "mina"}, 1);
   Staff({"grant-coins", "newest", "100"});
-  Enter({.name = "mina"});
+  EnterAgain({.name = "mina"});
   Tap("btnQuestion");
   Tap("btnWrite");
   Type("QuestionDetailView/QuestionDetail", "Is 저 more polite than 나?");
@@ -197,13 +217,13 @@ TEST_F(CommunityJourney, APrivateQuestionIsShownOnlyToItsAsker) {
   Tap("btnHome");
   EXPECT_EQ(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
 
-  EnterAsRegular({.name = "jun"}, 1);
+  EnterAsLearner({.name = "jun"}, 1);
   Tap("btnQuestion");
   EXPECT_NE(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
 }
 
 TEST_F(CommunityJourney, AnOwnPostChangesAndGoesAndTheBackKeyStepsBack) {
-  EnterAsRegular({}, 1);
+  EnterAsLearner({}, 1);
   Tap("btnBoard");
   Tap("btnWrite");
   EXPECT_FALSE(At("BoardDetailView/btnDelete").node().IsTappable());
@@ -231,7 +251,7 @@ TEST_F(CommunityJourney, AnOwnPostChangesAndGoesAndTheBackKeyStepsBack) {
 }
 
 TEST_F(CommunityJourney, PagesShowEachPostOnceAndAFailedPageCanBeAskedAgain) {
-  EnterAsRegular({}, 1);
+  EnterAsLearner({}, 1);
   int failures = 1;
   http().stand_in = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
     if (!request.url.contains("/board/get/list")) return std::nullopt;
@@ -271,7 +291,7 @@ TEST_F(CommunityJourney, PagesShowEachPostOnceAndAFailedPageCanBeAskedAgain) {
 }
 
 TEST_F(CommunityJourney, ARankingIsDrawnOnlyUnderItsOwnTab) {
-  EnterAsRegular({}, 1);
+  EnterAsLearner({}, 1);
   Tap("btnRanking");
   WaitFor("RangkingButton1");
   Tap("RangkingButton1");
@@ -307,7 +327,7 @@ class EveryScreen : public WithEntries<EditionJourney> {};
 
 // Long texts in four scripts, with emoji, in every screen of the community.
 TEST_P(EveryScreen, FitsLongPostsInEveryScript) {
-  EnterAsRegular(GetParam(), 2);
+  EnterAsLearner(GetParam(), 2);
   const QString piece = "Korean 한국어 공부 日本語の勉強 Tiếng Việt 😀🎉 ";
   QString long_text;
   while (long_text.size() < 1000) long_text += piece;
@@ -338,6 +358,7 @@ TEST_P(EveryScreen, FitsLongPostsInEveryScript) {
   EXPECT_TRUE(Sees("NodataFound"));
 
   Tap("QuestionListView/btnBack");
+  PassTheGreetings();
   Tap("btnRanking");
   WaitFor("RangkingButton1");
   for (int tab = 1; tab <= 7; ++tab) Tap("RangkingButton" + QString::number(tab));
