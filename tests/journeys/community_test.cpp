@@ -45,18 +45,13 @@ QStringList PagesAsked(const Rows& bodies) {
 template <class Base>
 class WithEntries : public Base {
  protected:
-  // A learner with cleared stages, past the day's gift and the other greetings of the main screen.
-  void EnterAsLearner(const Phone& phone, int cleared_stages) {
-    this->EnterAsRegular(phone, cleared_stages);
-    PassTheGreetings();
-  }
-
   // Back on the main screen, with the day's gift taken.
   void EnterAgain(const Phone& phone) {
     this->Enter(phone);
     PassTheGreetings();
   }
 
+  // The main screen greets a learner again with the day's gift when it is entered anew.
   void PassTheGreetings() {
     constexpr int kGreetings = 5;
     for (int greeting = 0; greeting < kGreetings && !this->Sees("btnContinue"); ++greeting) {
@@ -85,7 +80,7 @@ class WithEntries : public Base {
 using CommunityJourney = WithEntries<Journey>;
 
 TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
-  EnterAsLearner({.name = "mina"}, 3);
+  EnterAsRegular({.name = "mina"}, 3);
   const QString mina = GetUserName();
   Tap("btnBoard");
   Tap("btnWrite");
@@ -96,7 +91,7 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
   EXPECT_TRUE(Sees("BoardDetail/btnEdit"));
   EXPECT_FALSE(At("BoardDetail")["btnGood"].IsShown());
 
-  EnterAsLearner({.name = "jun"}, 1);
+  EnterAsRegular({.name = "jun"}, 1);
   const QString jun = GetUserName();
   Tap("btnBoard");
   EXPECT_EQ(Text("BoardDetail/user_name"), mina);
@@ -153,7 +148,7 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
 }
 
 TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
-  EnterAsLearner({.name = "mina"}, 1);
+  EnterAsRegular({.name = "mina"}, 1);
   Staff({"grant-coins", "newest", "100"});
   EnterAgain({.name = "mina"});
   const int coins = GetUserTotalCoin().toInt();
@@ -204,7 +199,7 @@ TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
 }
 
 TEST_F(CommunityJourney, APrivateQuestionIsShownOnlyToItsAsker) {
-  EnterAsLearner({.name = "mina"}, 1);
+  EnterAsRegular({.name = "mina"}, 1);
   Staff({"grant-coins", "newest", "100"});
   EnterAgain({.name = "mina"});
   Tap("btnQuestion");
@@ -217,13 +212,13 @@ TEST_F(CommunityJourney, APrivateQuestionIsShownOnlyToItsAsker) {
   Tap("btnHome");
   EXPECT_EQ(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
 
-  EnterAsLearner({.name = "jun"}, 1);
+  EnterAsRegular({.name = "jun"}, 1);
   Tap("btnQuestion");
   EXPECT_NE(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
 }
 
 TEST_F(CommunityJourney, AnOwnPostChangesAndGoesAndTheBackKeyStepsBack) {
-  EnterAsLearner({}, 1);
+  EnterAsRegular({}, 1);
   Tap("btnBoard");
   Tap("btnWrite");
   EXPECT_FALSE(At("BoardDetailView/btnDelete").node().IsTappable());
@@ -251,7 +246,7 @@ TEST_F(CommunityJourney, AnOwnPostChangesAndGoesAndTheBackKeyStepsBack) {
 }
 
 TEST_F(CommunityJourney, PagesShowEachPostOnceAndAFailedPageCanBeAskedAgain) {
-  EnterAsLearner({}, 1);
+  EnterAsRegular({}, 1);
   int failures = 1;
   http().stand_in = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
     if (!request.url.contains("/board/get/list")) return std::nullopt;
@@ -291,7 +286,7 @@ TEST_F(CommunityJourney, PagesShowEachPostOnceAndAFailedPageCanBeAskedAgain) {
 }
 
 TEST_F(CommunityJourney, ARankingIsDrawnOnlyUnderItsOwnTab) {
-  EnterAsLearner({}, 1);
+  EnterAsRegular({}, 1);
   Tap("btnRanking");
   WaitFor("RangkingButton1");
   Tap("RangkingButton1");
@@ -327,7 +322,7 @@ class EveryScreen : public WithEntries<EditionJourney> {};
 
 // Long texts in four scripts, with emoji, in every screen of the community.
 TEST_P(EveryScreen, FitsLongPostsInEveryScript) {
-  EnterAsLearner(GetParam(), 2);
+  EnterAsRegular(GetParam(), 2);
   const QString piece = "Korean 한국어 공부 日本語の勉強 Tiếng Việt 😀🎉 ";
   QString long_text;
   while (long_text.size() < 1000) long_text += piece;

@@ -132,7 +132,10 @@ void Journey::CloseGreetings() {
   // The login bonus, the event notice, the cheer-up, the news and the calendar.
   constexpr int kEntryPopups = 5;
   Wait(kSettleSeconds);
-  for (int popup = 0; popup < kEntryPopups && !Sees("btnContinue"); ++popup) Back();
+  // The day's gift is taken; the back key does not put it away.
+  for (int popup = 0; popup < kEntryPopups && !Sees("btnContinue"); ++popup) {
+    Sees("btnLoginItem") ? Tap("btnLoginItem") : Back();
+  }
 }
 
 void Journey::Wait(double seconds) {
