@@ -130,6 +130,19 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
   EXPECT_EQ(Text("BoardDetail/reply_count"), Counted("058", 2));
   EXPECT_FALSE(At("BoardReplyDetail[0]")["ReplyImage"].IsShown());
   EXPECT_TRUE(At("BoardReplyDetail[1]")["ReplyImage"].IsShown());
+
+  // The reply is changed, keeping what it answers, and taken back.
+  Tap("BoardReplyDetail[1]/btnEdit");
+  Write("BoardReplyDetailView", "정말 고마워요!");
+  EXPECT_EQ(http().BodiesSentTo("/v2/boardreply/update/info").back().Text("parent_board_reply_seq"),
+            reply.Text("parent_board_reply_seq"));
+  EXPECT_EQ(Text("BoardReplyDetail[1]/board_reply_detail"), "정말 고마워요!");
+  Tap("BoardReplyDetail[1]/btnEdit");
+  Tap("BoardReplyDetailView/btnDelete");
+  Tap("WindowOkCancelPopUp/btnOK");
+  EXPECT_EQ(Text("BoardDetail/reply_count"), Counted("058", 1));
+  EXPECT_EQ(Text("BoardReplyDetail/board_reply_detail"),
+            "반가워요! よろしく。Rất vui được gặp bạn.");
   Tap("BoardReplyDetail/ProfileImage");
   WaitFor("UserProfileView/NickName");
   EXPECT_EQ(Text("UserProfileView/NickName"), jun);
