@@ -60,8 +60,6 @@ constexpr LayoutShift kEditorShifts[] = {
     {"Line1", Shift::Down},         {"HelpText", Shift::Down},
     {"btnOpenSave", Shift::Down},   {"btnDelete", Shift::Up}};
 
-QString Counted(const MessageCode& label, const QString& count) { return label + ": " + count; }
-
 }  // namespace
 
 // ---- The list

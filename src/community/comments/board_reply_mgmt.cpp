@@ -64,7 +64,7 @@ void BoardReplyMgmt::FillRow(Element& row, const Record& comment) {
     OpenProfileCard(*this, &avatar, user);
   });
   FillEntryText(row, "board_reply_detail", comment.Text("reply_detail"), 0);
-  row.SetText("good_count", kLikes + ": " + comment.Id("good_count"));
+  row.SetText("good_count", Counted(kLikes, comment.Id("good_count")));
 
   Element& edit = row["btnEdit"];
   edit.SetShown(is_own);
@@ -151,7 +151,7 @@ void BoardReplyWrite::GetData_Reload(const QString& count) {
   // The post's record keeps the count too, so that the list drawn from its table shows it.
   if (const auto post = Board_Dictionay_Cache->posts.Find(user_board_seq))
     Record(*post).Set("reply_count", count.toInt());
-  if (BoardObject) BoardObject->SetText("reply_count", kComments + ": " + count);
+  if (BoardObject) BoardObject->SetText("reply_count", Counted(kComments, count));
   auto* comments = CommentGroupObject ? CommentGroupObject->Get<BoardReplyMgmt>() : nullptr;
   if (comments == nullptr) return;
   comments->MarkStale();

@@ -121,7 +121,7 @@ void QuestionMgmt::FillRow(Element& row, const Record& question) {
   FillEntryText(row, "question_detail", question.Text("question_detail"), kTextPadding);
   if (const QString status = StatusOf(question); !status.isEmpty())
     row.SetText("question_status", status);
-  row.SetText("good_count", kLikes + ": " + question.Id("good_count"));
+  row.SetText("good_count", Counted(kLikes, question.Id("good_count")));
 
   Element& like = row["btnGood"];
   like.SetShown(!is_own && IsAnswered(question) &&

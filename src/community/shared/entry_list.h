@@ -17,6 +17,8 @@ void FillOwnAuthor(Element& view);
 // Shows a server text, with its line breaks, in the named text, and gives the text the room that it
 // needs.
 void FillEntryText(Element& row, const QString& name, const QString& sent, double padding);
+// "Likes: 3", as the rows show their counts.
+inline QString Counted(const QString& label, const QString& count) { return label + ": " + count; }
 // The one child of `parent` of that name, not one of a nested row.
 Element& DirectChild(Element& parent, const QString& name);
 
