@@ -100,9 +100,8 @@ Json PayDailyReward(const Call& call, Reason reason, int amount, int times_per_d
 }
 
 Json LoginBonus(Call& call) {
-  return OkWithOne(
-      {{"item_name", call.catalog.login_bonus_name[call.language]},
-       {"item_amount", call.catalog.tariff.login_bonus}});
+  return OkWithOne({{"item_name", call.catalog.login_bonus_name[call.language]},
+                    {"item_amount", call.catalog.tariff.login_bonus}});
 }
 
 Json ReceiveLoginBonus(Call& call) {

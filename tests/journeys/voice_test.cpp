@@ -27,10 +27,10 @@ constexpr char kFailed[] = "/slide2/complete/fail";
 constexpr char kSkipped[] = "/slide2/complete/skip";
 constexpr char kSpoken[] = "/slide9/complete/info";
 
-class VoicePages : public Journey {
+class VoicePages : public EditionJourney {
  protected:
-  void OpenStep(int index, const Phone& phone = {}) {
-    Enter(phone);
+  void OpenStep(int index) {
+    Enter(GetParam());
     Tap("LevelInfoItem1/LevelImage");
     Tap("Stage_ChildInstance4");
     for (int step = 0; step < index; ++step) SwipeLeft();
@@ -87,7 +87,7 @@ class VoicePages : public Journey {
   }
 };
 
-TEST_F(VoicePages, ATakeIsGradedLetterByLetterAndReportedUntilItPasses) {
+TEST_P(VoicePages, ATakeIsGradedLetterByLetterAndReportedUntilItPasses) {
   OpenStep(kVoicePractice);
   const QString page = "Slide0";
   EXPECT_TRUE(At(page + "/SlideTenplate2View_Help1").IsOpen());
@@ -135,7 +135,7 @@ TEST_F(VoicePages, ATakeIsGradedLetterByLetterAndReportedUntilItPasses) {
   EXPECT_EQ(app().speaker().played.size(), played + 1);
 }
 
-TEST_F(VoicePages, SilenceIsNotGradedAndAPageLeftMidTakeLetsTheMicrophoneGo) {
+TEST_P(VoicePages, SilenceIsNotGradedAndAPageLeftMidTakeLetsTheMicrophoneGo) {
   OpenStep(kVoicePractice);
   Tap("WindowVoiceHelp/btnClose");
   TakeOn("Slide0", Write("silence.wav", Tone(0, 2)));
@@ -169,9 +169,17 @@ TEST_F(VoicePages, SilenceIsNotGradedAndAPageLeftMidTakeLetsTheMicrophoneGo) {
   EXPECT_TRUE(OnPage("Slide0", "MicImage").IsShown());
 }
 
-TEST_F(VoicePages, ATakeHasOneTimerAndALateFailureDoesNotUndoASuccess) {
+TEST_P(VoicePages, ATakeHasOneTimerAndALateFailureDoesNotUndoASuccess) {
   OpenStep(kVoicePractice);
   Tap("WindowVoiceHelp/btnClose");
+
+  // While the model voice plays, the record button takes no press.
+  ASSERT_EQ(app().Tap("Slide0/btnVoice1"), "");
+  app().Wait(0.25);
+  ASSERT_EQ(app().Tap("Slide0/btnRecordStart"), "");
+  Wait(0.5);
+  EXPECT_FALSE(app().microphone().IsOpen());
+  Wait(2);
 
   // A second press while the take is starting is not taken.
   app().Tap("Slide0/btnRecordStart");
@@ -196,7 +204,7 @@ TEST_F(VoicePages, ATakeHasOneTimerAndALateFailureDoesNotUndoASuccess) {
   EXPECT_EQ(At("Slide0/CompleteImage").Sprite(), "Character/voice_success");
 }
 
-TEST_F(VoicePages, ATakeThatCannotBeSavedIsNotChecked) {
+TEST_P(VoicePages, ATakeThatCannotBeSavedIsNotChecked) {
   OpenStep(kVoicePractice);
   Tap("WindowVoiceHelp/btnClose");
   ASSERT_TRUE(QDir().mkpath(folder_.filePath("phone/cache/audio/slide_template2_83_myvoice.wav")));
@@ -205,7 +213,7 @@ TEST_F(VoicePages, ATakeThatCannotBeSavedIsNotChecked) {
   EXPECT_EQ(Sent(kFailed) + Sent(kPassed), 0);
 }
 
-TEST_F(VoicePages, ABookmarkIsAddedAndRemovedAndASkipMovesOn) {
+TEST_P(VoicePages, ABookmarkIsAddedAndRemovedAndASkipMovesOn) {
   OpenStep(kVoicePractice);
   Tap("WindowVoiceHelp/btnClose");
   TurnFrom("Slide0");
@@ -247,12 +255,25 @@ TEST_F(VoicePages, ABookmarkIsAddedAndRemovedAndASkipMovesOn) {
   EXPECT_EQ(Sent(kSkipped), 1);
   TurnFrom(page);
   EXPECT_EQ(slide_load_control::Current().current_slide, 2);
+
+  // The summary is rebuilt by the next skip while one of its voices plays.
+  http().Delay(kSkipped);
+  Tap("Slide2/voice_skip_button");
   TurnFrom("Slide2");
   EXPECT_TRUE(Row(1, "SkipImageIcon").IsShown());
   EXPECT_FALSE(Row(1, "CompleteImageIcon").IsShown());
+  const size_t played = app().speaker().played.size();
+  ASSERT_EQ(app().Tap("Slide3/btnVoice[0]"), "");
+  app().Wait(0.3);
+  http().Restore();
+  app().Wait(0.05);
+  EXPECT_TRUE(Row(2, "SkipImageIcon").IsShown());
+  ASSERT_EQ(app().Tap("Slide3/btnVoice[1]"), "");
+  Wait(0.5);
+  EXPECT_EQ(app().speaker().played.size(), played + 2);
 }
 
-TEST_F(VoicePages, AnythingHeardOrLoudEnoughIsSpokenAndALongTakeIsKeptWhole) {
+TEST_P(VoicePages, AnythingHeardOrLoudEnoughIsSpokenAndALongTakeIsKeptWhole) {
   OpenStep(kSpeaking);
   EXPECT_TRUE(At("Slide0/SlideTenplate9View_Help1").IsOpen());
   Tap("Slide0/btnVoice1");
@@ -286,7 +307,7 @@ TEST_F(VoicePages, AnythingHeardOrLoudEnoughIsSpokenAndALongTakeIsKeptWhole) {
   DismissMessage("E018");
 }
 
-TEST_F(VoicePages, AListPlaysOneVoiceAtATimeAndTheVideoCompletesItsStep) {
+TEST_P(VoicePages, AListPlaysOneVoiceAtATimeAndTheVideoCompletesItsStep) {
   OpenStep(kListsAndVideo);
   TurnFrom("Slide0");
   TurnFrom("Slide1");
@@ -307,6 +328,8 @@ TEST_F(VoicePages, AListPlaysOneVoiceAtATimeAndTheVideoCompletesItsStep) {
   EXPECT_EQ(Screen::CurrentOrientation(), Screen::Orientation::Portrait);
   EXPECT_TRUE(Sees("Step0/btnStart"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, VoicePages, testing::ValuesIn(EveryEdition()), EditionName);
 
 }  // namespace
 }  // namespace velomar

@@ -1,10 +1,12 @@
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
+#include "platform/device/clock.h"
 #include "platform/scene/scene.h"
 #include "study/entry/calendar.h"
 #include "study/news/articles.h"
@@ -78,7 +80,7 @@ TEST_P(Welcome, TodaysBonusIsPaidOnceAndEachNoticeComesUntilItIsTurnedOff) {
   EXPECT_EQ(GetLoginBonusEnable(), "0");
 
   EXPECT_FALSE(Text("WindowEventPopUp/EventTitle").isEmpty());
-  Tap("WindowEventPopUp/btnNoMore");
+  // Turned on and off again, the toggle has still had its say.
   Tap("WindowEventPopUp/btnNoMore");
   Tap("WindowEventPopUp/btnNoMore");
   Tap("WindowEventPopUp/btnClose");
@@ -90,7 +92,7 @@ TEST_P(Welcome, TodaysBonusIsPaidOnceAndEachNoticeComesUntilItIsTurnedOff) {
   Tap("NewsDetailView/btnOK");
   EXPECT_EQ(GetNewsNoMore(), AppConst->NEWS_SEQ);
 
-  const QDate today = QDate::currentDate();
+  const QDate today = Time::Now().date();
   const QString cell =
       "WindowCalendarBlock/Day" + QString::number(GridOf(today).CellOf(today.day()));
   EXPECT_EQ(Text(cell), QString::number(today.day()));
@@ -193,7 +195,7 @@ TEST_P(Welcome, TheFaqOfMyPagePagesAndAnswers) {
   EXPECT_FALSE(Scene::Object("FaqListView").IsOpen());
 }
 
-TEST_P(Welcome, TheShareSendsANewPictureOfTheScreenWithTheInvitation) {
+TEST_P(Welcome, TheShareSendsANewPictureOfTheScreenOrSaysWhyItCannot) {
   EnterAsRegular(GetParam());
   const QString picture = TwitterShareControl::PicturePath();
   QFile old(picture);
@@ -206,6 +208,14 @@ TEST_P(Welcome, TheShareSendsANewPictureOfTheScreenWithTheInvitation) {
   EXPECT_FALSE(QImage(picture).isNull());
   EXPECT_EQ(QGuiApplication::clipboard()->text(), AppConst->GetShareMessage());
   EXPECT_TRUE(AppConst->GetShareMessage().contains("Velomar"));
+
+  // Where no picture can be written, the share gives up and says so.
+  QGuiApplication::clipboard()->clear();
+  ASSERT_TRUE(QFile::remove(picture) && QDir().mkpath(picture + "/in-the-way"));
+  Tap("btnShare");
+  Wait(4);
+  DismissMessage("E001");
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Welcome, testing::ValuesIn(EveryEdition()), EditionName);

@@ -25,14 +25,29 @@ void ShowPanel(Element& panel) {
 
 void ShowPanel(const QString& name) { ShowPanel(Scene::Object(name)); }
 
-Element* ParkFirstOpen(const QStringList& names) {
-  for (const QString& name : names) {
-    if (Element* panel = Scene::Find(name); panel && panel->IsOpen()) {
-      panel->Park();
-      return panel;
-    }
+namespace {
+
+// Sibling places from the root down: of two elements, the one with the greater path is drawn later.
+std::vector<int> DrawingPath(const Element& element) {
+  std::vector<int> path;
+  for (const Element* at = &element; at != nullptr; at = at->Parent()) {
+    path.push_back(at->SiblingIndex());
   }
-  return nullptr;
+  std::ranges::reverse(path);
+  return path;
+}
+
+}  // namespace
+
+Element* ParkTopOpen(const QStringList& names) {
+  Element* top = nullptr;
+  for (const QString& name : names) {
+    Element* panel = Scene::Find(name);
+    if (panel == nullptr || !panel->IsOpen()) continue;
+    if (top == nullptr || DrawingPath(*panel) > DrawingPath(*top)) top = panel;
+  }
+  if (top != nullptr) top->Park();
+  return top;
 }
 
 namespace LoadingView {

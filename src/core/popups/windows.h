@@ -25,8 +25,9 @@ void ShowNotEnoughCoins(const PopupContent& content);
 // Moves a panel onto the screen without changing the drawing order.
 void ShowPanel(Element& panel);
 void ShowPanel(const QString& name);
-// For the back key: parks the first of these that is open and returns it, if any is.
-Element* ParkFirstOpen(const QStringList& names);
+// For the back key: parks the one of these that is open and drawn over the others, and returns it.
+// Closing one beneath would leave the learner looking at a window that did not move.
+Element* ParkTopOpen(const QStringList& names);
 
 namespace LoadingView {
 

@@ -316,7 +316,7 @@ void slide_load_control::OnClick_BackKey2() {
     return;
   }
   if (ReturnToMyPageIfEnteredFromThere()) return;
-  const Element* closed = ParkFirstOpen({"StageDetailView", "WindowStageRockHelp"});
+  const Element* closed = ParkTopOpen({"StageDetailView", "WindowStageRockHelp"});
   if (closed == nullptr) return Scene::Load("5_Main");
   BannerViewControl::AdMobBannerShow();
   Scene::Object("LevelTopView").Open();

@@ -27,7 +27,8 @@ constexpr MessageCode kRecordingTitle{"042"};
 constexpr MessageCode kTooQuiet{"E017"};
 constexpr MessageCode kGuide{"061"};
 constexpr Rgb kSpokenFrame{0, 0, 255};
-constexpr int kShortestDescription = 6;
+constexpr double kPictureYBelowShortText = -230;
+constexpr double kPictureYBelowText = -350;
 
 }  // namespace
 
@@ -46,18 +47,7 @@ void slide_template9_play::SetDetailData(const Record& DetailData) {
   Self().SetText("slide_hangul1", OriginalVoiceText);
   Self().SetText("slide_kana", DetailData.Text("slide_text3"));
 
-  const QString description = DetailData.Text("slide_desc1");
-  FillDescription("SlideDesc1", description);
-  if (description.isEmpty()) Child("SlideDesc1").SetSize({800, 50});
-  const QString picture = DetailData.Text("slide_image1");
-  Element& image = Child("SlideImage1");
-  image.SetShown(!picture.isEmpty());
-  if (picture.isEmpty()) {
-    image.SetSize({0, 0});
-  } else {
-    image.SetY(description.size() < kShortestDescription ? -230 : -350);
-    Run(PhotoImageDownload(picture, image.Size().toSize(), &image, PictureFit::Height));
-  }
+  FillDescriptionAndPicture(DetailData, kPictureYBelowShortText, kPictureYBelowText);
 
   const QString voice = DetailData.Text("voice_name1");
   Self().SetShown("btnVoice1", !voice.isEmpty());

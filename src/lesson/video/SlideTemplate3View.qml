@@ -11,7 +11,7 @@ SlideFrame {
         Card {
             size: Qt.size(Theme.contentWidth, 620)
 
-            Picture { name: "SlideImage1"; size: Qt.size(940, 576); radius: Theme.smallRadius; covers: true }
+            Picture { name: "SlideImage1"; sprite: "Icon/video"; size: Qt.size(940, 576); radius: Theme.smallRadius; color: Theme.actionWash }
             IconButton {
                 name: "btnYoutube"; icon: "play"; textId: "Video_Play"
                 size: Qt.size(200, 200)

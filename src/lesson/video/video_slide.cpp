@@ -1,5 +1,6 @@
 #include "lesson/video/video_slide.h"
 
+#include "core/media/media.h"
 #include "core/settings/app_const.h"
 #include "lesson/player/slide_load_control.h"
 #include "lesson/video/video_player.h"
@@ -14,8 +15,13 @@ constexpr double kLineSpacing = 1.3;
 
 void slide_template3_play::SetDetailData(const Record& DetailData) {
   FillSlideFrame(DetailData);
-  FillPicture("SlideImage1", DetailData.Text("slide_image2"));
-  Self().SetShown("SlideImage1", true);
+  // Without a still of its own, the page keeps the view's.
+  Element& still = Child("SlideImage1");
+  const QString picture = DetailData.Text("slide_image2");
+  if (!picture.isEmpty()) {
+    Run(CommonUtility::PhotoImageDownload(picture, still.Size().toSize(), &still,
+                                          PictureFit::Height));
+  }
 
   const QString video = DetailData.Text("slide_text4");
   Element& play = Child("btnYoutube");

@@ -28,6 +28,6 @@ SlideFrame {
     Tip { name: "SlideTenplate2View_Help1"; noteId: "Voice_Tip_Listen"; noteAt: Qt.point(60, 420); handAt: Qt.point(-250, 530); handAngle: 35 }
     Tip { name: "SlideTenplate2View_Help2"; noteId: "Voice_Tip_Steps"; atTop: false; noteAt: Qt.point(0, -420); handAt: Qt.point(-240, -560); handAngle: 200 }
     Tip { name: "SlideTenplate2View_Help3"; noteId: "Voice_Tip_Record"; atTop: false; noteAt: Qt.point(0, -340); handAt: Qt.point(170, -510); handAngle: 205 }
-    Tip { name: "SlideTenplate2View_Help4"; noteId: "Voice_Tip_Colours"; atTop: false; noteAt: Qt.point(0, -280); handAt: Qt.point(-250, -505); handAngle: 185 }
+    Tip { name: "SlideTenplate2View_Help4"; noteId: "Voice_Tip_Colours"; atTop: false; noteAt: Qt.point(0, -245); handAt: Qt.point(-250, -505); handAngle: 185 }
     Tip { name: "SlideTenplate2View_Help5"; noteId: "Voice_Tip_Save"; noteAt: Qt.point(80, 620); handAt: Qt.point(330, 770); handAngle: 20 }
 }

@@ -17,6 +17,8 @@ constexpr Rgb kHearable = kWhite;
 constexpr Rgb kNothingToHear{27, 42, 74};
 constexpr QPointF kOverlayShown{1, 1};
 constexpr QPointF kOverlayHidden{kParkingX, 0};
+constexpr int kShortestLongDescription = 6;
+constexpr QSizeF kNoDescription{800, 50};
 
 // What a fill may move or resize, and a later fill must find where the view had it.
 const QStringList kMovable = {"slide_pronounce1",    "slide_hangul1", "slide_kana",
@@ -73,6 +75,20 @@ void VoicePage::ShowStoredResult() {
   mark.SetSprite(IsVoiceSuccessOriginal == kPassed ? "Character/voice_success"
                                                    : "Character/voice_fail");
   Self().SetShown("SkipImage", complete && skipped);
+}
+
+void VoicePage::FillDescriptionAndPicture(const Record& slide, double y_short, double y_long) {
+  const QString description = slide.Text("slide_desc1");
+  FillDescription("SlideDesc1", description);
+  if (description.isEmpty()) Child("SlideDesc1").SetSize(kNoDescription);
+
+  const QString picture = slide.Text("slide_image1");
+  Element& image = Child("SlideImage1");
+  image.SetShown(!picture.isEmpty());
+  if (picture.isEmpty()) return image.SetSize({0, 0});
+  image.SetY(description.size() < kShortestLongDescription ? y_short : y_long);
+  Run(CommonUtility::PhotoImageDownload(picture, image.Size().toSize(), &image,
+                                        PictureFit::Height));
 }
 
 void VoicePage::SetHearable(bool hearable) {

@@ -30,6 +30,9 @@ class VoicePage : public SlidePage {
   // reads the slide's id and stored result.
   void BeginFill(const Record& slide, int slide_template);
   void ShowStoredResult();
+  // The description, and the picture below it at `y_short` when the description is short or
+  // missing, else at `y_long`.
+  void FillDescriptionAndPicture(const Record& slide, double y_short, double y_long);
   void SetHearable(bool hearable);
   // Frames the phrase after a take, in the colour of its verdict.
   void FrameThePhrase(Rgb colour);

@@ -44,7 +44,6 @@ constexpr Rgb kFailedFrame{255, 0, 0};
 constexpr double kPictureYAfterTake = -150;
 constexpr double kHighestPictureY = -200;
 constexpr double kPictureYBelowText = -310;
-constexpr int kShortestDescription = 6;
 constexpr int kShortestPhraseToHear = 2;
 
 struct BookmarkLook {
@@ -56,6 +55,11 @@ constexpr BookmarkLook kBookmarkInLesson{{"006"}, {59, 50, 181}};
 constexpr BookmarkLook kBookmarkInMyWords{{"005"}, {240, 12, 45}};
 
 MyWordsList* WordList() { return Scene::Find<MyWordsList>("BookmarkListView"); }
+
+// A bookmark reply that says no is refused; one that says nothing of it is taken as done.
+bool IsRefused(const Reply& reply) {
+  return !reply.HasStatusOk() || (reply.json().Has("result") && reply.Result() != "OK");
+}
 
 void Place(Element& element, const PhraseLayout::Place& place) {
   if (place.at) element.SetPosition(*place.at);
@@ -99,19 +103,7 @@ void slide_template2_play::SetDetailData(const Record& DetailData) {
   ShowStoredResult();
   FillPhrase(DetailData);
 
-  const QString description = DetailData.Text("slide_desc1");
-  FillDescription("SlideDesc1", description);
-  if (description.isEmpty()) Child("SlideDesc1").SetSize({800, 50});
-  const QString picture = DetailData.Text("slide_image1");
-  Element& image = Child("SlideImage1");
-  if (picture.isEmpty()) {
-    image.SetShown(false);
-    image.SetSize({0, 0});
-  } else {
-    image.SetShown(true);
-    image.SetY(description.size() < kShortestDescription ? kHighestPictureY : kPictureYBelowText);
-    Run(PhotoImageDownload(picture, image.Size().toSize(), &image, PictureFit::Height));
-  }
+  FillDescriptionAndPicture(DetailData, kHighestPictureY, kPictureYBelowText);
 
   const QString voice = DetailData.Text("voice_name1");
   for (const auto& [name, speed] :
@@ -120,9 +112,7 @@ void slide_template2_play::SetDetailData(const Record& DetailData) {
     OnRelease(name,
               [this, voice, speed](Element* button) { onClick_btnVoice1(voice, button, speed); });
   }
-  for (const char* name : {"MyVoiceText", "MyVoiceTitle", "VoiceCheckLabel", "VoiceCheckResult"}) {
-    if (Element* element = Self().Find(name)) element->SetShown(false);
-  }
+  HideWhatWasHeard();
   Self().SetText("MyVoiceTitle", kWhatWeHeard);
   SetHearable(take_.HasFile());
   OnRelease("btnHear", [this](Element* button) { onClick_btnMyVoiceSpeak(button); });
@@ -140,6 +130,12 @@ void slide_template2_play::SetDetailData(const Record& DetailData) {
     ShowTutorialStep(0);
   }
   if (!IsSavedWordView()) FitToScreen();
+}
+
+void slide_template2_play::HideWhatWasHeard() {
+  for (const char* name : {"MyVoiceText", "MyVoiceTitle", "VoiceCheckLabel", "VoiceCheckResult"}) {
+    Self().SetShown(name, false);
+  }
 }
 
 void slide_template2_play::FillPhrase(const Record& slide) {
@@ -304,11 +300,6 @@ void slide_template2_play::onClick_btnWordAdd(Element* ButtonImage) {
            }));
     });
   });
-}
-
-// A reply that says no is refused; one with no word about it is taken as done.
-static bool IsRefused(const Reply& reply) {
-  return !reply.HasStatusOk() || (reply.json().Has("result") && reply.Result() != "OK");
 }
 
 void slide_template2_play::MyWordAddCallBack(const Reply& reply) {

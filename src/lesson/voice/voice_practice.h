@@ -32,6 +32,7 @@ class slide_template2_play : public VoicePage {
   bool IsTutorial() const;
   bool IsRecordingSpeaking() const { return take_.IsCapturing() || is_playing_; }
   void FillPhrase(const Record& slide);
+  void HideWhatWasHeard();
   void BindButtons();
 
   void onClick_btnVoice1(const QString& voice_name, Element* ButtonImage, Speed speed);

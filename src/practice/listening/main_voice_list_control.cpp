@@ -292,7 +292,7 @@ void main_voice_list_control::Study_Start(QString slide_detail_seq, QString slid
 
 void main_voice_list_control::OnClick_BackKey() {
   if (IsVoicePlay) return;
-  Element* closed = ParkFirstOpen({"WindowVoicePopUp", "VoiceListView"});
+  Element* closed = ParkTopOpen({"WindowVoicePopUp", "VoiceListView"});
   if (closed && closed->Name() == "VoiceListView") {
     Sentences().Leave();
     BannerViewControl::AdMobBannerShow();

@@ -37,7 +37,7 @@ constexpr LayoutShift kMainShifts[] = {{"HeaderMenu", Shift::Up},
                                        {"Main_Header", Shift::Wider},
                                        {"RoadBack", Shift::Wider}};
 
-// The windows that the back key closes, in the order in which it looks at them.
+// The windows that the back key closes, the one on top first.
 QStringList PopupList() {
   return {"WindowEventPopUp",    "WindowCoinPopUp",     "NewsDetailView",
           "NewsListView",        "WindowMyItemPopUp",   "WindowCalendarBlock",
@@ -98,12 +98,6 @@ void OpenCalendar() {
   auto& calendar = Scene::Get<CalendarMgmt>("WindowCalendarBlock");
   calendar.OpenCalendar();
   ShowPanel(calendar.Self());
-}
-
-void OpenNewsList() {
-  auto& news = Scene::Get<news_view_control>("NewsListView");
-  news.GetData_List();
-  ShowPanel(news.Self());
 }
 
 void OpenMyPageAt(const QString& entry_mode) {
@@ -254,7 +248,7 @@ void studylevel_view_control::Update() {
 }
 
 void studylevel_view_control::OnClick_BackKey() {
-  if (!IsNewLearner() && ParkFirstOpen(PopupList()) != nullptr) return;
+  if (!IsNewLearner() && ParkTopOpen(PopupList()) != nullptr) return;
   const auto Application_Quit = Device::Quit;
   Ask({kQuitTitle, kAskToQuit}, Application_Quit);
 }

@@ -135,15 +135,24 @@ void article_list::GetDataRetreive() {
   more.BringToFront();
 }
 
+namespace {
+
+void OpenList(article_list& list) {
+  ShowPanel(list.Self());
+  list.GetData_List();
+  for (ScrollView* view : list.Self().GetAllBelow<ScrollView>()) {
+    if (view->Self().Name() == "ScrollView") view->ScrollToTop();
+  }
+}
+
+}  // namespace
+
+void OpenNewsList() { OpenList(Scene::Get<news_view_control>("NewsListView")); }
+
 void OpenFaqList() {
   // The list reaches the bottom of the screen.
   BannerViewControl::AdMobBannerHide();
-  auto& faq = Scene::Get<faq_view_control>("FaqListView");
-  ShowPanel(faq.Self());
-  faq.GetData_List();
-  for (ScrollView* view : faq.Self().GetAllBelow<ScrollView>()) {
-    if (view->Self().Name() == "ScrollView") view->ScrollToTop();
-  }
+  OpenList(Scene::Get<faq_view_control>("FaqListView"));
 }
 
 void article_list::onClick_btnDetail(const QString& seq) { shelf_.open(seq); }

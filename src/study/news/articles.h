@@ -105,7 +105,9 @@ class news_detail : public article_detail {
   void Reveal() override;
 };
 
-// What the settings page does to show the FAQ: the list from its first page, scrolled to the top.
+// Each shows its list from the first page, scrolled to the top: the news for the main screen's
+// menu, the FAQ for the settings page.
+void OpenNewsList();
 void OpenFaqList();
 
 class faq_detail : public article_detail {
