@@ -229,7 +229,7 @@ void rangking_view_control::OnClick_Profile(Element* ButtonImage, const QString&
 }
 
 void rangking_view_control::OnClick_BackSpace() {
-  if (ParkFirstOpen({"WindowRankingHelp", kProfileCard}) != nullptr) return;
+  if (ParkTopOpen({"WindowRankingHelp", kProfileCard}) != nullptr) return;
   Scene::Load("5_Main");
 }
 

@@ -89,7 +89,7 @@ void EntryBoard::OpenOtherBoard(Element* button) {
 }
 
 void EntryBoard::OnClick_BackSpace() {
-  if (ParkFirstOpen(place_.back_order) != nullptr) return;
+  if (ParkTopOpen(place_.back_order) != nullptr) return;
   if (sort_ != kOwnEntries) return Scene::Load("5_Main");
   ShowFromFirstPage(kAllEntries);
   Scene::Get<EntryBoardMenu>("BottomMenu").SetActiveMenu("btnHome");

@@ -29,7 +29,7 @@ class EntryBoard : public EntryList {
     const char* list_view;
     const char* other_scene;
     const char* entry_event;
-    // The panels that the back key closes, in this order.
+    // The panels that the back key closes, the one in front first.
     QStringList back_order;
   };
 
