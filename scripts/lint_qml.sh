@@ -19,8 +19,10 @@ for classes in "$work"/*.json; do
   /usr/lib/qt6/libexec/qmltyperegistrar --import-name "Velomar.${module^}" --major-version 1 \
     --minor-version 0 --foreign-types "${known%,}" -o /dev/null "$classes" \
     --generate-qmltypes "$work/qml/Velomar/${module^}/velomar_$module.qmltypes"
-  # The bases of a module's classes lie in these two.
-  [[ $module == platform ]] || printf 'depends Velomar.%s\n' Platform Core |
+  # The bases of a module's classes lie in these, and the quizzes' also in the lesson pages.
+  bases=(Platform Core)
+  [[ $module == quiz ]] && bases+=(Lesson)
+  [[ $module == platform ]] || printf 'depends Velomar.%s\n' "${bases[@]}" |
     grep -v "${module^}" >>"$work/qml/Velomar/${module^}/qmldir"
 done
 

@@ -48,15 +48,7 @@ class WithEntries : public Base {
   // Back on the main screen, with the day's gift taken.
   void EnterAgain(const Phone& phone) {
     this->Enter(phone);
-    PassTheGreetings();
-  }
-
-  // The main screen greets a learner again with the day's gift when it is entered anew.
-  void PassTheGreetings() {
-    constexpr int kGreetings = 5;
-    for (int greeting = 0; greeting < kGreetings && !this->Sees("btnContinue"); ++greeting) {
-      this->Sees("btnLoginItem") ? this->Tap("btnLoginItem") : this->Back();
-    }
+    this->CloseGreetings();
   }
 
   void Write(const QString& editor, const QString& text) {
@@ -149,7 +141,7 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
   Back();
 
   Tap("BoardListView/btnBack");
-  PassTheGreetings();
+  CloseGreetings();
   Tap("btnRanking");
   WaitFor("RangkingButton1");
   Tap("RangkingButton1");
@@ -366,7 +358,7 @@ TEST_P(EveryScreen, FitsLongPostsInEveryScript) {
   EXPECT_TRUE(Sees("NodataFound"));
 
   Tap("QuestionListView/btnBack");
-  PassTheGreetings();
+  CloseGreetings();
   Tap("btnRanking");
   WaitFor("RangkingButton1");
   for (int tab = 1; tab <= 7; ++tab) Tap("RangkingButton" + QString::number(tab));

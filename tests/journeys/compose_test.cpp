@@ -2,7 +2,6 @@
 // in practice, test and review.
 #include "core/cache/server_data_collection.h"
 #include "lesson/page/page_view.h"
-#include "lesson/player/slide_load_control.h"
 #include "platform/scene/scene.h"
 #include "tests/support/journey.h"
 
@@ -26,15 +25,6 @@ constexpr int kStagesBeforeGreetings = 7;
 
 class Compose : public Journey {
  protected:
-  // From the main screen to the first page of a step.
-  void OpenStep(int level, int stage, int step) {
-    Tap(QString("LevelInfoItem%1/LevelImage").arg(level));
-    Tap(QString("Stage_ChildInstance%1").arg(stage));
-    for (int swipe = 0; swipe < step; ++swipe) SwipeLeft();
-    Tap(QString("Step%1/btnStart").arg(step));
-    Wait(1);
-  }
-
   // The page of the running step with this component, such as "Slide3"; the first of them, or the
   // one after.
   static QString PageOf(const QString& kind, int nth = 0) {
@@ -46,22 +36,18 @@ class Compose : public Journey {
     return nth < std::ssize(pages) ? pages[nth]->Name() : QString();
   }
 
-  // The page that the player stands on; a page put at the end again keeps its name.
-  static QString CurrentPage() {
-    const int number = Scene::Get<slide_load_control>("SlideTopView").current_slide + 1;
-    for (Element* page : Scene::FindTagged("ActiveSlide")) {
-      if (page->Get<slide_info>()->slide_number == number) return page->Name();
-    }
-    return {};
+  static QString CurrentPagePath() {
+    const PageView* page = CurrentPage();
+    return page ? page->Self().Name() : QString();
   }
 
   // Pages on with the arrow until `page` is on screen.
   void TurnTo(const QString& page) {
-    for (int turn = 0; turn < 20 && CurrentPage() != page; ++turn) {
-      Tap(CurrentPage() + "/RightButton");
+    for (int turn = 0; turn < 20 && CurrentPagePath() != page; ++turn) {
+      Tap(CurrentPagePath() + "/RightButton");
       Wait(1.5);
     }
-    ASSERT_EQ(CurrentPage(), page);
+    ASSERT_EQ(CurrentPagePath(), page);
   }
 
   void Pick(const QString& page, int letter) {
@@ -165,7 +151,7 @@ TEST_P(ComposeInEveryEdition, TheQuizFillsItsSlotsAndJudgesTheirLetters) {
   EXPECT_EQ(Reports(kRight)[0].Text("user_quiz_seq"), "0");
 
   // ㅁ[ㅜ] with ㅗ ㅛ ㅜ: a wrong pick takes the letters away until the learner starts over.
-  const QString second = CurrentPage();
+  const QString second = CurrentPagePath();
   Pick(second, 1);
   Confirm(second);
   EXPECT_TRUE(Sees(second + "/RetryImage"));
@@ -181,11 +167,11 @@ TEST_P(ComposeInEveryEdition, TheQuizFillsItsSlotsAndJudgesTheirLetters) {
 
   // Two syllables, ㄴ[ㅏ] [ㅁ]ㅜ: the picks fill the slots in turn, and a third is dropped.
   for (int page = 2; page < 4; ++page) {
-    const QString current = CurrentPage();
+    const QString current = CurrentPagePath();
     Pick(current, page == 2 ? 1 : 3);
     Confirm(current);
   }
-  ASSERT_EQ(CurrentPage(), word);
+  ASSERT_EQ(CurrentPagePath(), word);
   Pick(word, 4);
   Pick(word, 1);
   Pick(word, 2);
@@ -197,11 +183,11 @@ TEST_P(ComposeInEveryEdition, TheQuizFillsItsSlotsAndJudgesTheirLetters) {
   EXPECT_EQ(Reports(kRight).size(), 5);
 
   // [ㅈ]ㅣ ㄷ[ㅗ] ends the step, and the page answered wrong first comes again, started over.
-  const QString last = CurrentPage();
+  const QString last = CurrentPagePath();
   Pick(last, 5);
   Pick(last, 3);
   Confirm(last);
-  ASSERT_EQ(CurrentPage(), second);
+  ASSERT_EQ(CurrentPagePath(), second);
   EXPECT_TRUE(Text(second + "/TargetUserChracter1").isEmpty());
   EXPECT_TRUE(Sees(second + "/Character1/ButtonIcon"));
 }
@@ -212,10 +198,10 @@ TEST_P(ComposeInEveryEdition, TheSentenceQuizBuildsTheWordsInTheOrderOfTheTaps) 
   OpenStep(kFirstKorean, kGreetings, 2);
   const QString sentence = PageOf("quiz_template6_play");
   for (const int right_box : {2, 3, 1, 4}) {
-    Tap(CurrentPage() + "/SelectBox" + QString::number(right_box));
+    Tap(CurrentPagePath() + "/SelectBox" + QString::number(right_box));
     Wait(3);
   }
-  ASSERT_EQ(CurrentPage(), sentence);
+  ASSERT_EQ(CurrentPagePath(), sentence);
   EXPECT_FALSE(Sees(sentence + "/AnswerText") || Sees(sentence + "/YourFailAnswerText"));
 
   const auto bubble = [&](const QString& word) {
@@ -240,7 +226,7 @@ TEST_P(ComposeInEveryEdition, TheSentenceQuizBuildsTheWordsInTheOrderOfTheTaps) 
   Tap(bubble("가세요"));
   Confirm(sentence);
   EXPECT_EQ(Reports(kRight).size(), 5);
-  EXPECT_NE(CurrentPage(), sentence);
+  EXPECT_NE(CurrentPagePath(), sentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ComposeInEveryEdition, testing::ValuesIn(EveryEdition()), EditionName);
@@ -302,9 +288,9 @@ TEST_F(Compose, ATestCollectsEachAnswerAndReportsTheWrongPicks) {
   Staff({"finish-steps", "newest", QString::number(kSyllables), "3"});
   OpenStep(kHangul, kSyllables, 3);
   const QString fill = PageOf("quiz_template3_play");
-  while (CurrentPage() != fill) {
-    Tap(CurrentPage() + "/SelectBox1");
-    Confirm(CurrentPage());
+  while (CurrentPagePath() != fill) {
+    Tap(CurrentPagePath() + "/SelectBox1");
+    Confirm(CurrentPagePath());
   }
   const auto letters = Reports(kQuizLetters);
   ASSERT_EQ(letters.size(), 1);
@@ -320,7 +306,7 @@ TEST_F(Compose, ATestCollectsEachAnswerAndReportsTheWrongPicks) {
   ASSERT_FALSE(Reports(kWrong).empty());
   EXPECT_EQ(Reports(kWrong).back().Text("user_answer"), "2#5");
   EXPECT_EQ(Server_Data_Collection->Quiz_Result_Cache.value(answered), "NG");
-  EXPECT_NE(CurrentPage(), fill);
+  EXPECT_NE(CurrentPagePath(), fill);
 }
 
 TEST_F(Compose, AWrongSentenceInATestIsReportedAsItWasBuilt) {
@@ -328,9 +314,9 @@ TEST_F(Compose, AWrongSentenceInATestIsReportedAsItWasBuilt) {
   Staff({"finish-steps", "newest", QString::number(kGreetings), "3"});
   OpenStep(kFirstKorean, kGreetings, 3);
   const QString sentence = PageOf("quiz_template6_play");
-  while (CurrentPage() != sentence) {
-    Tap(CurrentPage() + "/SelectBox1");
-    Confirm(CurrentPage());
+  while (CurrentPagePath() != sentence) {
+    Tap(CurrentPagePath() + "/SelectBox1");
+    Confirm(CurrentPagePath());
   }
   Tap(sentence + "/Character4");
   Tap(sentence + "/Character3");
@@ -339,7 +325,7 @@ TEST_F(Compose, AWrongSentenceInATestIsReportedAsItWasBuilt) {
   Confirm(sentence);
   ASSERT_FALSE(Reports(kWrong).empty());
   EXPECT_EQ(Reports(kWrong).back().Text("user_answer"), built);
-  EXPECT_NE(CurrentPage(), sentence);
+  EXPECT_NE(CurrentPagePath(), sentence);
 }
 
 TEST_F(Compose, AReviewShowsTheExpectedSentenceOnRequest) {
@@ -347,8 +333,8 @@ TEST_F(Compose, AReviewShowsTheExpectedSentenceOnRequest) {
   Staff({"finish-steps", "newest", QString::number(kGreetings), "4"});
   OpenStep(kFirstKorean, kGreetings, 3);
   const QString sentence = PageOf("quiz_template6_play");
-  while (CurrentPage() != sentence) {
-    Tap(CurrentPage() + "/btnNext");
+  while (CurrentPagePath() != sentence) {
+    Tap(CurrentPagePath() + "/btnNext");
     Wait(1);
   }
   EXPECT_EQ(Text(sentence + "/AnswerText"), Message("072"));

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "core/text/language_text.h"
+#include "lesson/page/page_view.h"
 #include "platform/device/screen.h"
 #include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
@@ -129,12 +130,27 @@ void Journey::EnterAsRegular(const Phone& phone, int cleared_stages) {
 }
 
 void Journey::CloseGreetings() {
-  // The login bonus, the event notice, the cheer-up, the news and the calendar.
-  constexpr int kEntryPopups = 5;
-  Wait(kSettleSeconds);
-  // The day's gift is taken; the back key does not put it away.
-  for (int popup = 0; popup < kEntryPopups && !Sees("btnContinue"); ++popup) {
-    Sees("btnLoginItem") ? Tap("btnLoginItem") : Back();
+  // Each comes when its own reply does, so the screen is watched until it has been clear a while.
+  static const QStringList greetings = {"WindowLoginBonusPopUp", "WindowEventPopUp",
+                                        "WindowMyStageStatus",   "NewsDetailView",
+                                        "WindowCalendarBlock",   "WindowConfirmPopUp"};
+  const auto any_open = [] {
+    return std::ranges::any_of(greetings, [](const QString& name) {
+      const Element* window = Scene::Find(name);
+      return window != nullptr && window->IsOpen();
+    });
+  };
+  constexpr double kQuietSeconds = 2;
+  for (qsizetype popup = 0; popup <= greetings.size() + 1; ++popup) {
+    for (double clear = 0; clear < kQuietSeconds && !any_open(); clear += kSettleSeconds)
+      Wait(kSettleSeconds);
+    if (!any_open()) return;
+    // A bonus left waiting would greet again at every return to the main screen.
+    if (Sees("WindowLoginBonusPopUp/btnLoginItem")) {
+      Tap("WindowLoginBonusPopUp/btnLoginItem");
+      continue;
+    }
+    Back();
   }
 }
 
@@ -188,6 +204,23 @@ void Journey::ScrollTo(const QString& path) {
     app_->Swipe(window.center(), window.center() + QPointF(0, way), /*fling=*/false);
     app_->Wait(kSettleSeconds);
   }
+}
+
+void Journey::OpenStep(int level, int stage, int step) {
+  Tap(QString("LevelInfoItem%1/LevelImage").arg(level));
+  Tap(QString("Stage_ChildInstance%1").arg(stage));
+  const QString start = QString("Step%1/btnStart").arg(step);
+  for (int swipe = 0; swipe < step && !Sees(start); ++swipe) SwipeLeft();
+  Tap(start);
+  Wait(1);
+}
+
+PageView* Journey::CurrentPage() {
+  for (Element* page : Scene::FindTagged("ActiveSlide")) {
+    auto* view = page->Get<PageView>();
+    if (view != nullptr && view->IsCurrent()) return view;
+  }
+  return nullptr;
 }
 
 bool Journey::Sees(const QString& path) const {

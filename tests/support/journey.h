@@ -8,6 +8,8 @@
 
 namespace velomar {
 
+class PageView;
+
 struct Phone {
   QString edition = "en";
   QSize screen{1080, 1920};
@@ -52,6 +54,12 @@ class Journey : public QtTest {
   void SwipeLeft();
   void SwipeRight();
   void ScrollTo(const QString& path);
+
+  // From the main screen into a step: the map's `level`-th level, the stage of that id, and the
+  // step card at that place, swiped to.
+  void OpenStep(int level, int stage, int step);
+  // The page that the lesson player stands on, if any. A page put at the end again keeps its name.
+  static PageView* CurrentPage();
 
   // On screen and not covered.
   bool Sees(const QString& path) const;

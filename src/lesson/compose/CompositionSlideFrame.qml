@@ -20,6 +20,8 @@ SlideFrame {
     property point equalAt
     property point resultAt
     property real letterSize: 150
+    // Where the chosen letter hangs on its place, across.
+    property real targetPivotX: 0.5
     property int givenFontSize: 110
 
     // A reading stands above its letter.
@@ -37,7 +39,7 @@ SlideFrame {
         }
         component Given: Label {
             size: Qt.size(160, 150)
-            fontSize: frame.givenFontSize; bold: true; wraps: false
+            bold: true; wraps: false
         }
         // Hung a little low, so that it keeps clear of a letter above it.
         component Sign: Icon {
@@ -46,12 +48,13 @@ SlideFrame {
         }
 
         Reading { name: "slide_pronounce1"; at: Qt.point(frame.givenAt.x, frame.givenAt.y + frame.readingAbove.y) }
-        Given { name: "slide_hangul1"; at: frame.givenAt }
+        Given { name: "slide_hangul1"; at: frame.givenAt; fontSize: frame.givenFontSize }
         Reading { name: "slide_pronounce2"; active: frame.givesTwoLetters; at: Qt.point(frame.secondGivenAt.x, frame.secondGivenAt.y + frame.readingAbove.y) }
-        Given { name: "slide_hangul2"; active: frame.givesTwoLetters; at: frame.secondGivenAt }
+        Given { name: "slide_hangul2"; active: frame.givesTwoLetters; at: frame.secondGivenAt; fontSize: frame.givenFontSize }
         Sign { name: "PlusImage"; icon: "plus"; at: frame.plusAt }
         Node {
             name: "TargetUserChracter"
+            pivot: Qt.point(frame.targetPivotX, 0.5)
             at: frame.targetAt; size: Qt.size(frame.letterSize, frame.letterSize)
 
             Picture { stretch: Node.Fill }
@@ -62,7 +65,11 @@ SlideFrame {
             }
         }
         // Marks where the chosen letter joins the given ones.
-        Picture { name: "DirectionImage"; sprite: "quiz/letter_slot"; at: frame.targetAt; size: Qt.size(frame.letterSize + 12, frame.letterSize + 12) }
+        Picture {
+            name: "DirectionImage"; sprite: "quiz/letter_slot"
+            pivot: Qt.point(frame.targetPivotX, 0.5)
+            at: frame.targetAt; size: Qt.size(frame.letterSize + 12, frame.letterSize + 12)
+        }
         Sign { name: "EqualImage"; icon: "equals"; at: frame.equalAt }
         Label {
             name: "ResultCharacter"

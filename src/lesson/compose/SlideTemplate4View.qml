@@ -8,6 +8,7 @@ CompositionSlideFrame {
     explains: false
     // The places that code gives the parts leave room for smaller letters.
     letterSize: 104
+    targetPivotX: 0.35
     givenFontSize: 92
     givenAt: Qt.point(-300, 0)
     plusAt: Qt.point(-160, 0)
