@@ -221,7 +221,12 @@ void rangking_view_control::OnClick_Back(Element* ButtonImage) {
 }
 
 void rangking_view_control::OnClick_Help(Element* ButtonImage) {
-  AfterPress(ButtonImage, Click::Audible, [] { Scene::Object("WindowRankingHelp").OpenInFront(); });
+  AfterPress(ButtonImage, Click::Audible, [] {
+    Element& help = Scene::Object("WindowRankingHelp");
+    // One line for each ranking, which read best from a common left edge.
+    help["WindowsMessage2Text"].SetTextAlign(TextAlign::Left);
+    help.OpenInFront();
+  });
 }
 
 void rangking_view_control::OnClick_Profile(Element* ButtonImage, const QString& p_user_seq) {

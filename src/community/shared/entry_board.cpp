@@ -126,7 +126,11 @@ void EntryBoardMenu::OnClick_btnHelp(Element* button) {
   AfterPress(button, Click::Audible, [this] {
     Element& help = Scene::Object(form_.help_window);
     help.OpenInFront();
-    for (Element* text : help.FindAll("WindowsMessage2Text")) text->SetText(HelpText());
+    // Its lines are points of a list, which read best from a common left edge.
+    for (Element* text : help.FindAll("WindowsMessage2Text")) {
+      text->SetText(HelpText());
+      text->SetTextAlign(TextAlign::Left);
+    }
   });
 }
 
