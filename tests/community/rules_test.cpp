@@ -96,5 +96,27 @@ TEST_F(RankingFigures, ReadTheirFiguresByTab) {
   EXPECT_EQ(ListFigure(Figure::Days, {{"complete_count", 12}}).left(2), "12");
 }
 
+TEST_F(RankingFigures, TheOwnRowShowsItsMedalOrCrownAgainAfterAPointsTab) {
+  AppConst->TOTAL_STATGE_COUNT = 30;
+  AppConst->STAGE_COMPLETE_COUNT = "7";
+  Element& own = Add("MyRangkingItem");
+  auto& view = *own.Get<my_rangking_view>();
+  Element& medal = own["MedalImage"];
+
+  view.SetMyRangking("2", "1", "7");
+  EXPECT_EQ(medal.Sprite(), "Character/Medal2");
+  EXPECT_EQ(own["rangking_data"].Text(), "23%");
+  view.SetMyRangking("4", "2", "5");
+  EXPECT_FALSE(medal.IsShown());
+  view.SetMyRangking("1", "6", "");
+  EXPECT_FALSE(medal.IsShown());
+  EXPECT_EQ(own["rangking_data"].Text(), "0 pt");
+
+  AppConst->STAGE_COMPLETE_COUNT = "30";
+  view.SetMyRangking("9", "3", "4");
+  EXPECT_TRUE(medal.IsShown());
+  EXPECT_EQ(medal.Sprite(), "Character/crown");
+}
+
 }  // namespace
 }  // namespace velomar
