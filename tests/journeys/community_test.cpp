@@ -278,6 +278,13 @@ TEST_F(CommunityJourney, PagesShowEachPostOnceAndAFailedPageCanBeAskedAgain) {
   Tap("btnMore");
   EXPECT_EQ(PagesAsked(http().BodiesSentTo("/board/get/list")).last(), "2");
 
+  // A new visit begins at the first page.
+  Tap("BoardListView/btnBack");
+  CloseGreetings();
+  Tap("btnBoard");
+  EXPECT_EQ(PagesAsked(http().BodiesSentTo("/board/get/list")).last(), "0");
+  EXPECT_EQ(PostsOnScreen(), 10);
+
   // A page that comes after the learner has turned to another list is dropped.
   http().Delay("/board/get/list");
   Tap("btnMore");

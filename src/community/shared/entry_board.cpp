@@ -1,7 +1,6 @@
 #include "community/shared/entry_board.h"
 
 #include "account/nickname/nickname_prompt.h"
-
 #include "core/controller/tab_bar.h"
 #include "core/effects/touch_utility.h"
 #include "core/prefs/preferences.h"
@@ -39,9 +38,9 @@ void EntryBoard::Start() {
   // The sort buttons are the menu's first two tabs.
   Menu()["btnHome"].SetText(kLatest);
   Menu()["btnMyPage"].SetText(kMine);
-  Fetched().MarkStale();
+  // The table outlives the scene; a new visit begins at the first page all the same.
   sort_ = kAllEntries;
-  ShowList(kAllEntries);
+  ShowListAnew(kAllEntries);
   if (AreAdsRemoved()) Scene::Object(place_.list_view)["ScrollView"].Grow(0, kBannerRoom);
   NicknamePrompt::StartIfDue(*this);
   Scene::Get<EntryBoardMenu>("BottomMenu").SetActiveMenu("btnHome");
