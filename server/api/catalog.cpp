@@ -80,6 +80,7 @@ std::vector<Item> CourseItems(const json& shop, const Course& course) {
                      .name = Filled(key.at("name"), level.name),
                      .remark = key.at("remark"),
                      .price = key.at("price"),
+                     .regular_price = key.value("regular_price", 0),
                      .level = level.id});
   }
   for (const Stage* stage : course.stages()) {

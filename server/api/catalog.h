@@ -21,7 +21,8 @@ struct Item {
   Id id = 0;
   Text name;
   Text remark;
-  int price = 0;  // An item that costs nothing belongs to everyone.
+  int price = 0;          // An item that costs nothing belongs to everyone.
+  int regular_price = 0;  // Above the price while the item is on sale.
   int avatar = 0;
   Id level = 0;  // The level that it opens.
   Id stage = 0;  // The stage that it opens.

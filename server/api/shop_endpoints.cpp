@@ -28,11 +28,12 @@ Json ItemsForSale(Call& call) {
   Json rows = Json::array();
   for (const Item& item : call.catalog.items) {
     if (item.id == kNoAdsItem || item.stage != 0 || item.OwnedBy(call.tx, call.learner)) continue;
-    rows.push_back(With(ItemRow(call, item), {{"cash_amount_sales", item.price},
-                                              {"quantity_yn", "N"},
-                                              {"effect_level", item.level},
-                                              {"effect_stage_start", 0},
-                                              {"effect_stage_end", 0}}));
+    rows.push_back(
+        With(ItemRow(call, item), {{"cash_amount_sales", std::max(item.regular_price, item.price)},
+                                   {"quantity_yn", "N"},
+                                   {"effect_level", item.level},
+                                   {"effect_stage_start", 0},
+                                   {"effect_stage_end", 0}}));
   }
   return Ok(std::move(rows));
 }

@@ -1,4 +1,6 @@
 #include "core/prefs/preferences.h"
+#include "platform/audio/audio_source.h"
+#include "platform/device/screen.h"
 #include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/controls.h"
@@ -253,9 +255,12 @@ TEST_P(Listening, StopCancelsAVoiceStillOnItsWayAndTheBackKeyWaitsForTheStop) {
   EXPECT_TRUE(Speech().empty());
   EXPECT_FALSE(IsPlaying());
 
-  // The help came on the first visit only.
+  // The screen stays awake here only; the help came on the first visit only.
+  EXPECT_TRUE(Screen::NeverSleeps());
   Back();
   EXPECT_EQ(Scene::ActiveName(), "5_main");
+  EXPECT_FALSE(Screen::NeverSleeps());
+  CloseGreetings();
   Tap("btnVoice");
   WaitFor("checkStage0");
   EXPECT_FALSE(Sees("WindowVoicePopUp/btnClose"));
@@ -302,6 +307,34 @@ TEST_P(Listening, ALevelWithoutListsSaysSoAndOffersEveryLevelLast) {
   EXPECT_TRUE(Sees("NodataFound"));
   EXPECT_FALSE(Sees("checkStage0"));
   EXPECT_FALSE(Probe::IsTappable(At(kPlay)));
+}
+
+TEST_P(Listening, SelectAllTicksEveryListInRowOrderAndUntickingAllTurnsTheMenuOff) {
+  OpenListening(GetParam());
+  Tap("checkStageAll");
+  const Rows& slides = main_voice_list_control::Current().Slide_Data_local_Cache;
+  QStringList every;
+  for (const Record& slide : slides) every << slide.Id("slide_detail_seq");
+  Tap(kPlay);
+  Wait(1);
+  EXPECT_EQ(http().BodiesSentTo(kSetPath).back().Text("slide_detail_multy"), every.join(','));
+  EXPECT_FALSE(Probe::IsTappable(At("MainVoiceMenu/btnFoward")));
+  Tap(kPlay);
+  Tap("checkStageAll");
+  EXPECT_FALSE(Probe::IsTappable(At(kPlay)));
+}
+
+TEST_P(Listening, LeavingByATabDuringPlayGivesTheMusicBack) {
+  OpenListening(GetParam());
+  Tap("checkStage0");
+  Tap(kPlay);
+  Wait(1);
+  ASSERT_TRUE(IsPlaying());
+  EXPECT_FALSE(Scene::Get<AudioSource>("MainSound").IsPlaying());
+  Tap("btnMypage");
+  Wait(1);
+  EXPECT_EQ(Scene::ActiveName(), "4_mypage");
+  EXPECT_TRUE(Scene::Get<AudioSource>("MainSound").IsPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Listening, testing::ValuesIn(EveryEdition()), EditionName);

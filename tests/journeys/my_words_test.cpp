@@ -4,6 +4,8 @@
 
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
+#include "core/text/text_functions.h"
+#include "lesson/voice/voice_page.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
@@ -62,10 +64,14 @@ class MyWords : public EditionJourney {
     return pages;
   }
 
-  void OpenMyWords() {
+  // My page without the nickname prompt, which would lie on top.
+  void OpenMyPage() {
+    SetUserNameChangePopupTime(Time::Now().toString(kStoredTimeFormat));
     Tap("btnMypage");
-    Back();  // The nickname prompt, if it came.
-    if (!Sees("btnBookMark")) Tap("btnMypage");
+  }
+
+  void OpenMyWords() {
+    OpenMyPage();
     Tap("btnBookMark");
     WaitFor("BookmarkItem0");
   }
@@ -126,8 +132,8 @@ TEST_P(MyWords, HiddenReadingsLeaveTheKoreanAndTheMeaningCentred) {
 TEST_P(MyWords, AnOwnRecordingPlaysFromItsFileAndOnlyWhenWhole) {
   const std::vector<Record> pages = EnterWithSavedWords(GetParam());
   ASSERT_EQ(pages.size(), kWordsSaved);
-  const QString whole = OwnRecordingOf(pages[0].Id("slide_detail_seq"));
-  const QString cut = OwnRecordingOf(pages[1].Id("slide_detail_seq"));
+  const QString whole = VoicePage::OwnRecordingOf(2, pages[0].Id("slide_detail_seq"));
+  const QString cut = VoicePage::OwnRecordingOf(2, pages[1].Id("slide_detail_seq"));
   AudioClip tone{.name = "tone", .frequency = 16000, .samples = std::vector<float>(16000, 0.2F)};
   ASSERT_TRUE(SaveWav(whole, tone));
   ASSERT_TRUE(Files::Write(cut, QByteArray(100, 'x')));
@@ -183,9 +189,7 @@ TEST_P(MyWords, BackReturnsToMyPageOrToTheMainScreenThatAskedAndResumesTheMusic)
 TEST_P(MyWords, AFailedListLoadsTheErrorSceneAndARefusedOneLeavesNoLoadingView) {
   EnterWithSavedWords(GetParam());
   http().Answer("/myword/get/list", JsonReply(R"({"result":"-1"})"));
-  Tap("btnMypage");
-  Back();
-  if (!Sees("btnBookMark")) Tap("btnMypage");
+  OpenMyPage();
   Tap("btnBookMark");
   Wait(1);
   EXPECT_FALSE(Sees("LoadingView"));

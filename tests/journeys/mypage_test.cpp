@@ -2,6 +2,7 @@
 #include "account/profile/user_profile_setup.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
+#include "core/text/text_functions.h"
 #include "platform/scene/scene.h"
 #include "tests/support/journey.h"
 
@@ -16,6 +17,7 @@ constexpr char kSampleLearner[] = "1";
 class MyPage : public EditionJourney {
  protected:
   void OpenMyPage() {
+    SetUserNameChangePopupTime(Time::Now().toString(kStoredTimeFormat));
     Tap("btnMypage");
     WaitFor("MyProfileBlock");
   }
@@ -66,6 +68,7 @@ class ProfileCard : public Journey {
  protected:
   void SetUp() override {
     EnterAsRegular({}, 2);
+    SetUserNameChangePopupTime(Time::Now().toString(kStoredTimeFormat));
     Tap("btnMypage");
     WaitFor("MyProfileBlock");
     Scene::Object("WindowConfirmPopUp").Parent()->Instantiate("Prefab/UserProfileView");
@@ -122,6 +125,28 @@ TEST_F(ProfileCard, ShowsOnlyTheLearnerAskedForLast) {
   http().Restore();
   Wait(1);
   EXPECT_EQ(Text("UserProfileView/NickName"), GetUserName());
+}
+
+TEST_F(ProfileCard, TheOwnCardOpensTheEditorAndShowsTheSavedIntroduction) {
+  Open(QString::number(GetUserSeq()));
+  Tap("UserProfileView/btnNickNameEdit");
+  EXPECT_TRUE(Sees("NickNameEditView"));
+  Type("InputIntro", "Learning every morning");
+  Tap("NickNameEditView/btnSave");
+  Tap("WindowOkCancelPopUp/btnOK");
+  Wait(1);
+  EXPECT_FALSE(Sees("NickNameEditView"));
+  EXPECT_EQ(Text("UserProfileView/UserIntro"), "Learning every morning");
+  Tap("UserProfileView/btnBack");
+  Open(QString::number(GetUserSeq()));
+  EXPECT_EQ(Text("UserProfileView/UserIntro"), "Learning every morning");
+  EXPECT_EQ(Requests(), 1);
+
+  // Another learner's card keeps its own words.
+  Open(kSampleLearner);
+  const QString theirs = Text("UserProfileView/UserIntro");
+  Scene::Get<user_profile_setup>(kProfileCard).SetUserProfileIntrChange("Not mine");
+  EXPECT_EQ(Text("UserProfileView/UserIntro"), theirs);
 }
 
 TEST_F(ProfileCard, DrawsTheFiguresBadgeAndMedalOfTheRecord) {

@@ -6,6 +6,7 @@
 
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
+#include "core/text/text_functions.h"
 #include "platform/device/clock.h"
 #include "platform/scene/scene.h"
 #include "study/entry/calendar.h"
@@ -175,6 +176,8 @@ TEST_P(Welcome, NewsPagesByRepliesAndOpensFromTheListAndTheTicker) {
 
 TEST_P(Welcome, TheFaqOfMyPagePagesAndAnswers) {
   EnterAsRegular(GetParam());
+  // Without the nickname prompt, which would lie over the list.
+  SetUserNameChangePopupTime(Time::Now().toString(kStoredTimeFormat));
   Tap("btnMypage");
   OpenFaqList();
   WaitFor("FaqListView/FaqRow1");

@@ -42,6 +42,35 @@ TEST_F(Shop, APurchaseTakesThePriceOnceAndNeverOverdraws) {
   EXPECT_EQ(Column(Data(me, "/user/get/items"), "use_free_amount"), Json({price}));
 }
 
+TEST_F(Shop, TheCoinLogAddsUpToTheBalanceWhateverMovedTheCoins) {
+  Device me = NewLearner();
+  const auto logged = [&] {
+    int sum = 0;
+    for (const Json& line : Data(me, "/user/get/yopjonlog"))
+      sum += line.at("change_amount").get<int>();
+    return sum;
+  };
+  Grant(me, 40);
+  Code(me, "/item/recieve/login");
+  Code(me, "/item/recieve/reward", {{"item_seq", "1"}, {"item_count", "1"}});
+  EXPECT_EQ(Buy(me, kBadgeItem), "OK");
+  EXPECT_EQ(Buy(me, kBadgeItem), "-1");
+  EXPECT_EQ(Buy(me, kNoAdsItem), "-2");
+  EXPECT_EQ(logged(), Coins(me));
+  EXPECT_EQ(Coins(me), 40 + catalog_.tariff.login_bonus + catalog_.tariff.video_reward - 30);
+}
+
+TEST_F(Shop, AKeyOnSaleNamesItsRegularPriceBesideTheOneCharged) {
+  Device me = NewLearner();
+  for (const Json& item : Data(me, "/gameitem/get/list")) {
+    EXPECT_GE(item.at("cash_amount_sales").get<int>(), item.at("cash_amount").get<int>());
+  }
+  const Json shelf = Data(me, "/gameitem/get/list");
+  EXPECT_TRUE(std::ranges::any_of(shelf, [](const Json& item) {
+    return item.at("cash_amount_sales").get<int>() > item.at("cash_amount").get<int>();
+  }));
+}
+
 TEST_F(Shop, WhatIsBoughtLeavesTheShelfAndTakesEffect) {
   Device me = NewLearner();
   Grant(me, 1000);

@@ -1,5 +1,6 @@
 #include "account/mypage/mypage_load_control.h"
 
+#include "account/avatar/profile_slide_setup.h"
 #include "account/nickname/nickname_prompt.h"
 #include "core/ads/banner_view_control.h"
 #include "core/effects/touch_utility.h"
@@ -145,7 +146,11 @@ void mypage_load_control::OnClick_btnProfileView(Element* image) {
   });
 }
 
-void mypage_load_control::OpenAvatarChooser() { ShowPanel("ProfileSetupView"); }
+void mypage_load_control::OpenAvatarChooser() {
+  auto& chooser = Scene::Get<profile_slide_setup>("ProfileSetupView");
+  ShowPanel(chooser.Self());
+  chooser.SetProfileImageList();
+}
 
 void mypage_load_control::OnClick_btnCacheClear() {
   UserSlideClinetDataClear();

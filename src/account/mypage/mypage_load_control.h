@@ -5,6 +5,7 @@
 #include "core/controller/controller.h"
 #include "core/controller/layout_shift.h"
 #include "lesson/voice/my_words.h"
+#include "platform/device/input.h"
 
 namespace velomar {
 
@@ -26,6 +27,9 @@ class mypage_load_control : public Controller, public MyWordsHost {
   Q_INVOKABLE void OnClick_btnCacheClear();
 
   void OnClick_BookMark_Close() override;
+  // Take all taps away from the scene, and give them back.
+  static void Lock() { Input::SetEnabled(false); }
+  static void Unlock() { Input::SetEnabled(true); }
 
  protected:
   void Awake() override;

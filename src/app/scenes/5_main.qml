@@ -1,6 +1,7 @@
 import QtQuick
 import Velomar.Core
 import Velomar.Study
+import Velomar.Account
 
 LearnerScene {
     MainScreen {}
@@ -10,5 +11,10 @@ LearnerScene {
     EventWindow {}
     LoginBonusWindow {}
     StageCheerup {}
+    WindowCoinPopUp { id: shop }
+    WindowMyItemPopUp { shop: shop.control }
+    WindowBuyItemPopUp {}
+    MessageWindow { name: "WindowFreeCoinPopUp"; picture: "Item/item_coins" }
+    NotEnoughCoinsWindow {}
     AccountLinkWindow {}
 }

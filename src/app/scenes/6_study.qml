@@ -4,6 +4,7 @@ import Velomar.Core
 import Velomar.Lesson
 import Velomar.Quiz
 import Velomar.Study
+import Velomar.Account
 
 LearnerScene {
     Node { name: "InterstitialControl"; InterstitialControl { id: nextStep } }
@@ -24,9 +25,13 @@ LearnerScene {
     MessageWindow { name: "WindowStageRockHelp"; picture: "Mascot/study"; titleId: "LockedStage_Title"; messageId: "LockedStage_Message" }
     ConfirmWindow { name: "WindowBuyStagePopUp"; picture: "Item/item_key" }
     NotEnoughCoinsWindow {}
+    WindowCoinPopUp {}
+    WindowBuyItemPopUp {}
+    MessageWindow { name: "WindowFreeCoinPopUp"; picture: "Item/item_coins" }
     MessageWindow { name: "WindowCharacterPopUp"; picture: "Mascot/point" }
     ReviewLikeWindow {}
     ReviewRateWindow {}
     ReviewFeedbackWindow {}
     ReviewShareWindow {}
+    AccountLinkWindow {}
 }

@@ -48,4 +48,12 @@ class CoinShop {
 // Opens the shop on its coin tab; nothing in a scene without one.
 void OpenCoinShop();
 
+// The my-items window as the main screen sees it, on the object "WindowMyItemPopUp".
+class MyItemsWindow {
+ public:
+  virtual ~MyItemsWindow() = default;
+  // Draws the coin log tab; the window is then shown by the caller.
+  virtual void GetYopjon_LogData_load(Element* ButtonImage) = 0;
+};
+
 }  // namespace velomar

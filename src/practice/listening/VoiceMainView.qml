@@ -15,7 +15,7 @@ View {
     Box { name: "BodyBackImage"; stretch: Node.Fill; color: Theme.ground }
     ScrollArea {
         name: "ScrollView"
-        pin: Node.Top; at: Qt.point(0, -444); size: Qt.size(1080, 912)
+        pin: Node.Top; at: Qt.point(0, -444); size: Qt.size(1080, 888)
 
         Stack { name: "VoiceSlideRows"; pin: Node.Top; stretch: Node.Across; padding: 24; spacing: 28 }
     }
@@ -48,5 +48,5 @@ View {
         }
         Caption { textId: "Listening_SelectAll"; pin: Node.BottomLeft; at: Qt.point(Theme.margin + 104, 30); size: Qt.size(560, 72); bold: true; align: Text.AlignLeft }
     }
-    PlaybackMenu { name: "MainVoiceMenu"; at: Qt.point(0, -540) }
+    PlaybackMenu { name: "MainVoiceMenu"; at: Qt.point(0, -525) }
 }

@@ -60,7 +60,10 @@ void main_voice_list_control::Start() {
   LogEvent("enter_voice");
 }
 
-void main_voice_list_control::OnDestroy() { Screen::SetNeverSleep(false); }
+void main_voice_list_control::OnDestroy() {
+  PlaybackMenu::OnDestroy();
+  Screen::SetNeverSleep(false);
+}
 
 void main_voice_list_control::Update() {
   if (Input::BackKeyPressed()) OnClick_BackKey();
@@ -120,7 +123,6 @@ void main_voice_list_control::GetSlideType7DataRetreive() {
 
 void main_voice_list_control::FillRow(Element& row, const Record& slide, int position) {
   auto& select = row.Ensure<main_slide_select_control>();
-  select.LoadedLevelSeq = RequestLevelSeq;
   select.row = position;
   select.slide_detail_seq = slide.Number("slide_detail_seq");
 
@@ -205,11 +207,11 @@ void main_voice_list_control::MoveTickTo(int row) {
   Sentences().ForgetSetVoices();
   const QString chosen = kTickBox + QString::number(row);
   // The new tick first, so that the selection is never empty on the way.
-  for (Element* tagged : Scene::FindTagged(kTickTag)) {
-    if (tagged->Name() == chosen) tagged->Get<Toggle>()->SetOn(true);
-  }
-  for (Element* tagged : Scene::FindTagged(kTickTag)) {
-    if (tagged->Name() != chosen) tagged->Get<Toggle>()->SetOn(false);
+  for (const bool on : {true, false}) {
+    for (Element* tagged : Scene::FindTagged(kTickTag)) {
+      Toggle* toggle = tagged->Get<Toggle>();
+      if (toggle && (tagged->Name() == chosen) == on) toggle->SetOn(on);
+    }
   }
   OnClick_btnPlay(&Button("btnPlay"));
 }

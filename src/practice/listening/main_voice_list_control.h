@@ -89,7 +89,6 @@ class main_slide_select_control : public Component {
  public:
   Q_INVOKABLE void OnCheck_Slide(bool on);
 
-  QString LoadedLevelSeq;
   int row = 0;
   int slide_detail_seq = 0;
 };

@@ -9,12 +9,12 @@ ToggleBase {
     property alias labelId: label.textId
     property alias icon: icon.icon
 
-    size: Qt.size(300, 96)
+    size: Qt.size(300, Theme.touch)
     Accessible.name: label.text
 
     Box {
         name: "Background"
-        stretch: Node.Fill; size: Qt.size(0, -12); radius: height / 2
+        stretch: Node.Fill; size: Qt.size(0, -40); radius: height / 2
         color: toggle.on ? Theme.inverse : Theme.clear
         outline: Theme.inverse; outlineWidth: Theme.stroke
 

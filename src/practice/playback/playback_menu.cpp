@@ -43,6 +43,11 @@ void PlaybackMenu::Awake() {
   }
 }
 
+// A run pauses the music; a scene left during one must not take the music's silence along.
+void PlaybackMenu::OnDestroy() {
+  if (IsVoicePlay) MainSound::MainSound_Play();
+}
+
 // ---- Looks
 
 void PlaybackMenu::SetVoiceButtonEnable() {

@@ -45,6 +45,7 @@ class PlaybackMenu : public Controller {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
   // The bar that holds the buttons.
   virtual Element& MenuBar() const = 0;

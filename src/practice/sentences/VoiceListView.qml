@@ -11,7 +11,7 @@ Panel {
     SubVoiceLoadControl { id: control }
     ScrollArea {
         name: "ScrollView"
-        pin: Node.Top; at: Qt.point(0, -184); size: Qt.size(1080, 1336)
+        pin: Node.Top; at: Qt.point(0, -184); size: Qt.size(1080, 1326)
 
         Stack {
             pin: Node.Top; stretch: Node.Across; padding: 24; spacing: 28
@@ -25,7 +25,7 @@ Panel {
         onBack: button => control.onClick_btnBack(button)
     }
     PlaybackMenu {
-        name: "SubVoiceMenu"; at: Qt.point(0, -710)
+        name: "SubVoiceMenu"; at: Qt.point(0, -695)
 
         SubPlayMenuControl {}
         AudioSource {}

@@ -154,7 +154,6 @@ void sub_voice_load_control::Leave() {
 
 void sub_voice_load_control::GetMultySlide_GetVoiceData(const QString& slide_detail_multy,
                                                         onComplete done, onComplete failed) {
-  RequestMultySlideSeq = slide_detail_multy;
   if (!OldRequestMultySlideSeq.isEmpty() && slide_detail_multy == OldRequestMultySlideSeq) {
     return done();
   }
@@ -219,11 +218,6 @@ void sub_play_menu_control::SetCurrentVoiceItemPlayButtonControl(const QString& 
     auto& spin = mark.Ensure<RotateEffect>();
     spins ? spin.StartRotate() : spin.StopRotate();
   }
-}
-
-void sub_play_menu_control::OnClick_btnPlayRowButton(const QString& row_name) {
-  SetCurrentVoiceItem(false, row_name);
-  OnClick_btnPlay(&Button("btnPlay"));
 }
 
 void sub_play_menu_control::OnClick_btnBack() {

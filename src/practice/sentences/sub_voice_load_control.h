@@ -22,9 +22,6 @@ class sub_play_menu_control : public PlaybackMenu {
   void SetCurrentVoiceItem(bool IsUserSelect, const QString& row_name);
   // Shows the spinning mark on the row while a run plays.
   void SetCurrentVoiceItemPlayButtonControl(const QString& row_name);
-  void OnClick_btnPlayRowButton(const QString& row_name);
-  // Back to the stopped look, for a view that is filled afresh.
-  void Reset();
 
   int SeletedItemIndex = 0;
   int CurrentItemIndex = 0;
@@ -81,7 +78,7 @@ class sub_voice_load_control : public Controller {
   void GetMultySlideVoiceDataCallBack(const QString& set, const onComplete& done,
                                       const onComplete& failed, const Reply& reply);
 
-  QString RequestMultySlideSeq;
+  // The set whose voices are held, once they have come.
   QString OldRequestMultySlideSeq;
   RunningRoutine voice_request_;
   RunningRoutine set_request_;

@@ -25,17 +25,17 @@ Card {
     }
     IconButton {
         name: "btnVoice"; icon: "speaker"; textId: "Common_Listen"
-        pin: Node.TopRight; at: Qt.point(-32, -30); size: Qt.size(124, 124)
+        pin: Node.TopRight; at: Qt.point(-32, -30); size: Qt.size(Theme.touch, Theme.touch)
         color: Theme.action; ink: Theme.inverse
     }
     IconButton {
         name: "btnMyVoice"; icon: "mic"; textId: "Words_MyVoice"
-        pin: Node.TopRight; at: Qt.point(-176, -30); size: Qt.size(124, 124)
+        pin: Node.TopRight; at: Qt.point(-184, -30); size: Qt.size(Theme.touch, Theme.touch)
         color: Theme.rewardWash; ink: Theme.rewardInk
     }
     QuietButton {
         name: "btnDetail"; labelId: "Words_Practise"; icon: "mic"
-        pin: Node.BottomRight; at: Qt.point(-32, 32); size: Qt.size(360, 120); fontSize: Theme.smallText
+        pin: Node.BottomRight; at: Qt.point(-32, 32); size: Qt.size(360, Theme.touch); fontSize: Theme.smallText
     }
     Picture { name: "CompleteImageIcon"; sprite: "Character/voice_success"; pin: Node.TopLeft; at: Qt.point(-14, 14); size: Qt.size(68, 68) }
 }

@@ -7,7 +7,7 @@
 #include "core/media/media.h"
 #include "core/prefs/operation_history.h"
 #include "core/prefs/preferences.h"
-#include "platform/storage/files.h"
+#include "lesson/voice/voice_page.h"
 #include "platform/ui/controls.h"
 
 namespace velomar {
@@ -20,6 +20,8 @@ constexpr double kHangulY = 0;
 constexpr double kHangulAloneY = 50;
 constexpr double kMeaningY = -80;
 constexpr double kMeaningAloneY = -50;
+// Saved words are phrases of the voice-practice template, which keeps their own recordings.
+constexpr int kVoicePracticeTemplate = 2;
 // A shorter file is no whole recording.
 constexpr qint64 kSmallestRecording = 1536;
 
@@ -29,10 +31,6 @@ bool IsWholeRecording(const QString& path) {
 }
 
 }  // namespace
-
-QString OwnRecordingOf(const QString& slide_detail_seq) {
-  return Folders::TemporaryCache() + "/audio/slide_template2_" + slide_detail_seq + "_myvoice.wav";
-}
 
 void bookmark_data_load::Start() { IsVoicePlayCompleted = true; }
 
@@ -106,7 +104,7 @@ void bookmark_data_load::FillRow(Element& row, const Record& word, int position,
                    [this, voice_name, &voice] { onClick_btnVoice1(voice_name, &voice); });
 
   Element& own = row["btnMyVoice"];
-  const QString recording = OwnRecordingOf(slide_detail_seq);
+  const QString recording = VoicePage::OwnRecordingOf(kVoicePracticeTemplate, slide_detail_seq);
   own.SetShown(QFileInfo::exists(recording));
   own.SetTrigger(PointerEvent::Up, this,
                  [this, recording, &own] { onClick_btnMyVoice(recording, &own); });

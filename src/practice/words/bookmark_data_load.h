@@ -9,9 +9,6 @@ namespace velomar {
 
 class AudioSource;
 
-// Where the voice-practice page keeps the learner's last recording of a word.
-QString OwnRecordingOf(const QString& slide_detail_seq);
-
 class bookmark_data_load : public Controller, public MyWordsList {
   Q_OBJECT
   QML_NAMED_ELEMENT(BookmarkDataLoad)

@@ -220,7 +220,10 @@ void studylevel_view_control::OnClick_News() {
 }
 
 void studylevel_view_control::OnClick_ItemBox() {
-  PressMenuButton("btnItemBox", nullptr, [] {});
+  PressMenuButton("btnItemBox", nullptr, [] {
+    Scene::Get<MyItemsWindow>("WindowMyItemPopUp").GetYopjon_LogData_load(nullptr);
+    ShowPanel("WindowMyItemPopUp");
+  });
 }
 
 void studylevel_view_control::OnClick_LoginLogCalendar() {
