@@ -2,6 +2,7 @@
 // Every page must show its pictures and voices, fit its texts and lead on.
 #include "core/cache/server_data_collection.h"
 #include "core/prefs/preferences.h"
+#include "core/settings/app_const.h"
 #include "lesson/page/page_view.h"
 #include "lesson/player/page_kinds.h"
 #include "lesson/player/slide_load_control.h"
@@ -206,6 +207,7 @@ class WholeCourse : public EditionJourney {
 
 TEST_P(WholeCourse, ANewLearnerPlaysEveryStageOfTheRoad) {
   Enter(GetParam());
+  int cleared = 0;
   for (const Level& level : kRoad) {
     Tap(QString("LevelInfoItem%1/LevelImage").arg(level.slot));
     for (int played = 0; played < level.stages; ++played) {
@@ -213,6 +215,7 @@ TEST_P(WholeCourse, ANewLearnerPlaysEveryStageOfTheRoad) {
       ASSERT_GT(stages.size(), size_t(played));
       PlayStage(stages[size_t(played)]);
       if (HasFatalFailure()) return;
+      EXPECT_EQ(AppConst->STAGE_COMPLETE_COUNT, QString::number(++cleared));
     }
     Tap("LevelTopView/btnBack");
     Wait(2);

@@ -144,7 +144,7 @@ void CoinJourney::ExpectIosNotes(PlatformKind platform) {
   EnterAsRegular({.edition = "jp", .platform = platform}, 1);
   // Without a back key the greetings stay; they are not what this looks at.
   while (ParkTopOpen({"WindowLoginBonusPopUp", "WindowEventPopUp", "NewsDetailView",
-                        "WindowCalendarBlock", "WindowMyStageStatus", "WindowOkCancelPopUp"})) {
+                      "WindowCalendarBlock", "WindowMyStageStatus", "WindowOkCancelPopUp"})) {
   }
   OpenShop();
   EXPECT_EQ(Sees("iOSHelp"), shown);

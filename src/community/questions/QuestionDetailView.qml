@@ -1,0 +1,21 @@
+import QtQuick
+import Velomar.Platform
+import Velomar.Core
+import Velomar.Community
+
+EntryEditorView {
+    name: "QuestionDetailView"
+    titleName: "QuestionViewTitle"; titleId: "Questions_WriteTitle"
+    writerName: "QuestionWriter"; fieldName: "QuestionDetail"
+    hintId: "Questions_Hint"; helpId: "Questions_WriteHelp"; saveId: "Questions_Ask"
+    saveWidth: 474
+    onClose: button => question.onClick_PopupQuestionwWriteHidden(button)
+    components: [QuestionWrite { id: question }, QuestionDetailLayoutResize {}]
+    onSaveTapped: question.OnClick_QuestionWrite("Y")
+
+    QuietButton {
+        name: "btnHiddenSave"; labelId: "Questions_AskPrivately"; icon: "lock"
+        pin: Node.Right; size: Qt.size(474, Theme.touch)
+        onTapped: question.OnClick_QuestionWrite("N")
+    }
+}

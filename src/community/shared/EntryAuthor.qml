@@ -1,0 +1,34 @@
+import QtQuick
+import Velomar.Platform
+import Velomar.Core
+
+// The top of an entry: the writer's avatar with the medal, nickname, badge and the time.
+Node {
+    property string dateName
+    property real avatarSize: 116
+
+    size: Qt.size(parent ? parent.width : Theme.contentWidth, avatarSize + 54)
+
+    Avatar {
+        name: "ProfileImage"
+        pin: Node.Left; at: Qt.point(36, 0); size: Qt.size(avatarSize, avatarSize)
+        accessibleName: nickname.text
+        Accessible.role: Accessible.Button
+    }
+    Label {
+        id: nickname
+        name: "user_name"
+        pin: Node.TopLeft; at: Qt.point(avatarSize + 64, -28); size: Qt.size(parent.width - avatarSize - 300, 60)
+        bold: true; wraps: false; align: Text.AlignLeft
+    }
+    Tag {
+        name: "BadgeImage"
+        pin: Node.TopRight; at: Qt.point(-28, -32); size: Qt.size(200, 52)
+        color: Theme.rewardWash; ink: Theme.rewardInk
+    }
+    Label {
+        name: dateName
+        pin: Node.TopLeft; at: Qt.point(avatarSize + 64, -92); size: Qt.size(480, 52)
+        fontSize: Theme.smallText; wraps: false; align: Text.AlignLeft; color: Theme.softInk
+    }
+}
