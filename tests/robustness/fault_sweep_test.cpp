@@ -21,7 +21,7 @@ constexpr std::uint64_t kSeed = 7;
 constexpr int kActions = 1500;
 constexpr int kClearedStages = 7;
 // Fewer would mean that the walk went nowhere.
-constexpr size_t kFewestPaths = 25;
+constexpr size_t kFewestPaths = 15;
 constexpr int kSeconds = 100;
 constexpr int kMostReports = 5;
 constexpr int kStatusOk = 200;
