@@ -23,6 +23,8 @@
 #include <iostream>
 
 #include "core/cache/server_data_collection.h"
+#include "core/prefs/preferences.h"
+#include "core/settings/app_const.h"
 #include "lesson/player/page_kinds.h"
 #include "platform/audio/microphone.h"
 #include "platform/audio/speaker.h"
@@ -232,10 +234,16 @@ class Bench {
 
   // The thread's CPU time from the tap until `done`, in milliseconds.
   double WorkUntil(const QString& tap, const std::function<bool()>& done) {
+    // Greetings and prompts that came up are closed first.
+    for (int popup = 0; popup < 5 && !Sees(tap); ++popup) {
+      app_->Back();
+      Wait(0.5);
+    }
     const double before = ThreadSeconds();
     TakeLongestFrame();
     if (const Failure failure = app_->Tap(tap); !failure.isEmpty()) {
       std::cerr << "  " << failure.toStdString() << '\n';
+      Screen::Capture("/tmp/velomar-bench-failed.png");
       return -1;
     }
     if (!WaitFor(done)) {
@@ -339,6 +347,8 @@ void MeasureStillScreen(const Server& server, QTemporaryDir& folder) {
   app.waitForFinished();
 }
 
+void MeasureBoard(Bench& bench, const QString& server);
+
 void MeasureMainRoad(const Server& server, QTemporaryDir& folder) {
   std::cerr << "Along the main road\n";
   Bench bench(server.address(), folder.filePath("road"));
@@ -438,28 +448,86 @@ void MeasureMainRoad(const Server& server, QTemporaryDir& folder) {
   Note("memory growth over 100 lessons", 100 * (MiB() - after_first) / after_first, "%", 5, true,
        "< 5 %");
 
+  MeasureBoard(bench, server.address());
+}
+
+// Posts as the bench's learner, straight to the server.
+void AddPosts(Bench& bench, const QString& server, int count) {
+  const int learner = CommonUtility::GetUserSeq();
+  for (int post = 0; post < count; ++post) {
+    const Record body = {
+        {"user_seq", learner},
+        {"access_user_seq", learner},
+        {"access_token", AppConst->WEB_ACCESS_TOKEN},
+        {"user_board_seq", "0"},
+        {"board_detail", QString("Post %1: 안녕하세요! Learning every day.").arg(post)}};
+    bench.app().http().Send({.method = HttpRequest::Method::Post,
+                             .url = server + "/en/board/update/info",
+                             .headers = {{"Content-Type", "application/json"}},
+                             .body = body.ToString().toUtf8()},
+                            [](const HttpResponse&) {});
+  }
+  bench.Wait(1);
+}
+
+void MeasureBoard(Bench& bench, const QString& server) {
+  constexpr int kPosts = 300, kPages = 30;
   if (!HasView("10_board")) {
     for (const char* measure : {"scrolling 300 board posts, 99th percentile frame",
                                 "the 30th page of posts against the first"})
       NotMeasurable(measure, "", "the app has no \"10_board\" scene yet");
     return;
   }
-  Scene::Load("10_board");
-  bench.Wait(3);
-  std::vector<double> scroll_frames;
+  std::cerr << "On the board\n";
+  AddPosts(bench, server, kPosts);
+  bench.app().Back();
+  bench.Wait(2);
+  Scene::Load("5_main");
+  bench.WaitFor([&] { return Scene::ActiveName() == "5_main" && !bench.IsLoading(); });
+  const auto rows = [] {
+    const Element* rows = Scene::Find("BoardParent");
+    return rows ? rows->Children().size() : 0;
+  };
+  const double first =
+      bench.WorkUntil("HeaderMenu/btnBoard", [&] { return rows() > 2 && !bench.IsLoading(); });
+
+  // Up the list to its "more" button, page after page, timing the frames on the way.
+  std::vector<double> frames, pages, drawing, still;
   const QPointF middle = Probe::VisibleRect(Probe::Root()).center();
-  for (int stroke = 0; stroke < 30; ++stroke) {
-    Probe::Send(Probe::Touch::Press, middle + QPointF(0, 400));
-    for (int frame = 1; frame <= 40; ++frame) {
-      if (frame <= 10) Probe::Send(Probe::Touch::Move, middle + QPointF(0, 400 - 80 * frame));
-      if (frame == 10) Probe::Send(Probe::Touch::Release, middle - QPointF(0, 400));
-      scroll_frames.push_back(bench.DrawnFrame());
+  for (int page = 2; page <= kPages; ++page) {
+    for (int stroke = 0; stroke < 40 && !bench.Sees("btnMore"); ++stroke) {
+      Probe::Send(Probe::Touch::Press, middle + QPointF(0, 400));
+      for (int frame = 1; frame <= 30; ++frame) {
+        if (frame <= 10) Probe::Send(Probe::Touch::Move, middle + QPointF(0, 400 - 80 * frame));
+        if (frame == 10) Probe::Send(Probe::Touch::Release, middle - QPointF(0, 400));
+        frames.push_back(bench.DrawnFrame());
+      }
     }
+    const size_t before = rows();
+    const double work =
+        bench.WorkUntil("btnMore", [&] { return rows() > before && !bench.IsLoading(); });
+    if (work < 0) break;
+    pages.push_back(work);
+    drawing.push_back(bench.TakeLongestFrame());
+    double idle = 0;
+    for (int frame = 0; frame < 10; ++frame) idle += bench.DrawnFrame() / 10;
+    still.push_back(idle);
   }
-  Note("scrolling the board's posts, 99th percentile frame", Percentile(scroll_frames, 0.99), "ms",
-       16.7, true, "<= 16.7 ms");
-  NotMeasurable("the 30th page of posts against the first", "<= 1.5 x",
-                "needs the board's paging, which this bench does not yet drive");
+  Note("scrolling 300 board posts, 99th percentile frame", Percentile(frames, 0.99), "ms", 16.7,
+       true, "<= 16.7 ms");
+  Note("the board's first page, work (with the scene change)", first, "ms", 1e9, true, "");
+  if (pages.size() + 1 < size_t(kPages)) {
+    NotMeasurable("the 30th page of posts against the 2nd", "<= 1.5 x",
+                  QString("only %1 pages came").arg(pages.size() + 1));
+    return;
+  }
+  Note("the 2nd page of posts, from the tap, work", pages.front(), "ms", 1e9, true, "");
+  Note("the 30th page of posts, from the tap, work", pages.back(), "ms", 1e9, true, "");
+  Note("  the 30th against the 2nd", pages.back() / pages.front(), "x", 1.5, true, "<= 1.5 x");
+  Note("  the frame that draws the 2nd page", drawing.front(), "ms", 1e9, true, "");
+  Note("  the frame that draws the 30th page", drawing.back(), "ms", 1e9, true, "");
+  Note("  a still frame under 20 posts", still.front(), "ms", 1e9, true, "");
+  Note("  a still frame under 300 posts", still.back(), "ms", 1e9, true, "");
 }
 
 int RunBench() {
