@@ -243,12 +243,12 @@ class Bench {
     TakeLongestFrame();
     if (const Failure failure = app_->Tap(tap); !failure.isEmpty()) {
       std::cerr << "  " << failure.toStdString() << '\n';
-      Screen::Capture("/tmp/velomar-bench-failed.png");
+      Screen::Capture(QDir::temp().filePath("velomar-bench-failed.png"));
       return -1;
     }
     if (!WaitFor(done)) {
       std::cerr << "  what " << tap.toStdString() << " opens did not come\n";
-      Screen::Capture("/tmp/velomar-bench-failed.png");
+      Screen::Capture(QDir::temp().filePath("velomar-bench-failed.png"));
       return -1;
     }
     return (ThreadSeconds() - before) * 1000;
