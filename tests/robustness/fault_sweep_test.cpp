@@ -188,6 +188,11 @@ class FaultSweep : public RandomWalk, public testing::WithParamInterface<FaultCa
   }
 
   void Launched() override { BreakFirstRequests(); }
+  QString ReplayHint() const override {
+    return QString("VELOMAR_SWEEP_ACTIONS=%1 --gtest_filter=*FaultSweep*/%2")
+        .arg(actions())
+        .arg(GetParam().name);
+  }
 
   int ServerCoins(int user_seq) {
     for (const QString& line : Staff({"learners"}).split('\n')) {

@@ -260,11 +260,14 @@ QString RandomWalk::Trouble(double stuck_seconds) {
   return {};
 }
 
+QString RandomWalk::ReplayHint() const {
+  return QString("VELOMAR_MONKEY_SEED=%1 VELOMAR_MONKEY_ACTIONS=%2").arg(seed_).arg(actions_);
+}
+
 void RandomWalk::Report(const QString& trouble) {
   std::cerr << "\nThe random walk of seed " << seed_ << " went wrong in action " << actions_
             << ", in the scene \"" << Scene::ActiveName().toStdString() << "\":\n  "
-            << trouble.toStdString() << "\nIt replays with VELOMAR_MONKEY_SEED=" << seed_
-            << " VELOMAR_MONKEY_ACTIONS=" << actions_
+            << trouble.toStdString() << "\nIt replays with " << ReplayHint().toStdString()
             << ", and velomar-drive replays the commands in " << CommandFile(seed_).toStdString()
             << ". The last ones since the app started:\n";
   for (const QString& line : commands_since_launch_.mid(

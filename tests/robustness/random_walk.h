@@ -29,6 +29,8 @@ class RandomWalk : public Journey {
   QString Trouble(double stuck_seconds = 20);
   // Prints the seed, the action and the commands since the last launch, and fails the test.
   void Report(const QString& trouble);
+  // How to run the walk again up to the action under way.
+  virtual QString ReplayHint() const;
 
   // Uncovered elements that a tap would reach, with the paths that find them.
   std::vector<std::pair<QString, Element*>> TappableElements() const;
