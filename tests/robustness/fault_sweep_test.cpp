@@ -17,12 +17,20 @@ namespace {
 
 using namespace CommonUtility;
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 constexpr std::uint64_t kSeed = 7;
 constexpr int kActions = 1500;
 constexpr int kClearedStages = 7;
 // Fewer would mean that the walk went nowhere.
-constexpr size_t kFewestPaths = 15;
-constexpr int kSeconds = 100;
+constexpr size_t kFewestPaths = kSanitized ? 10 : 15;
+// Seven sweeps run side by side; together with the other tests of robustness they stay well under
+// ten minutes of the sanitized build's time.
+constexpr int kSeconds = kSanitized ? 35 : 100;
 constexpr int kMostReports = 5;
 constexpr int kStatusOk = 200;
 // The messages that tell of a success: a bonus, a like, a purchase, a reward, a saved or removed

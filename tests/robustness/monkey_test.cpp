@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::uint64_t kSeed = 1;
 constexpr int kActions = 2000;
-constexpr int kSeconds = 120;
+constexpr int kSeconds = 90;
 // After this many, a long walk stops reporting.
 constexpr int kMostReports = 5;
 
