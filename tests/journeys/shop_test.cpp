@@ -143,8 +143,8 @@ void CoinJourney::ExpectIosNotes(PlatformKind platform) {
   const bool shown = platform == PlatformKind::Ios;
   EnterAsRegular({.edition = "jp", .platform = platform}, 1);
   // Without a back key the greetings stay; they are not what this looks at.
-  while (ParkFirstOpen({"WindowLoginBonusPopUp", "WindowEventPopUp", "NewsDetailView",
-                        "WindowCalendarBlock", "WindowMyStageStatus", "WindowOkCancelPopUp"})) {
+  while (ParkTopOpen({"WindowLoginBonusPopUp", "WindowEventPopUp", "NewsDetailView",
+                      "WindowCalendarBlock", "WindowMyStageStatus", "WindowOkCancelPopUp"})) {
   }
   OpenShop();
   EXPECT_EQ(Sees("iOSHelp"), shown);

@@ -131,26 +131,29 @@ void Journey::EnterAsRegular(const Phone& phone, int cleared_stages) {
 
 void Journey::CloseGreetings() {
   // Each comes when its own reply does, so the screen is watched until it has been clear a while.
-  static const QStringList greetings = {"WindowLoginBonusPopUp", "WindowEventPopUp",
-                                        "WindowMyStageStatus",   "NewsDetailView",
-                                        "WindowCalendarBlock",   "WindowConfirmPopUp"};
+  // The bonus is collected: left waiting, it would greet again at every return to the main screen.
+  static const std::pair<QString, QString> greetings[] = {
+      {"WindowLoginBonusPopUp", "btnLoginItem"}, {"WindowEventPopUp", "btnClose"},
+      {"WindowMyStageStatus", "btnClose"},       {"NewsDetailView", "btnClose"},
+      {"WindowCalendarBlock", "btnClose"},       {"WindowConfirmPopUp", "btnClose"}};
   const auto any_open = [] {
-    return std::ranges::any_of(greetings, [](const QString& name) {
-      const Element* window = Scene::Find(name);
+    return std::ranges::any_of(greetings, [](const auto& greeting) {
+      const Element* window = Scene::Find(greeting.first);
       return window != nullptr && window->IsOpen();
     });
   };
   constexpr double kQuietSeconds = 2;
-  for (qsizetype popup = 0; popup <= greetings.size() + 1; ++popup) {
+  for (size_t popup = 0; popup <= std::size(greetings) + 1; ++popup) {
     for (double clear = 0; clear < kQuietSeconds && !any_open(); clear += kSettleSeconds)
       Wait(kSettleSeconds);
     if (!any_open()) return;
-    // A bonus left waiting would greet again at every return to the main screen.
-    if (Sees("WindowLoginBonusPopUp/btnLoginItem")) {
-      Tap("WindowLoginBonusPopUp/btnLoginItem");
-      continue;
+    // Only the button of the window in front can be seen.
+    for (const auto& [window, button] : greetings) {
+      if (Sees(window + "/" + button)) {
+        Tap(window + "/" + button);
+        break;
+      }
     }
-    Back();
   }
 }
 
