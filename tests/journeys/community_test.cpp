@@ -54,7 +54,8 @@ class WithEntries : public Base {
   // The first board of the day asks a new learner for a nickname; these learners keep theirs.
   void OpenBoard(const QString& button) {
     this->Tap(button);
-    if (!this->Sees("NickNameEditView")) return;
+    this->Wait(1);
+    if (!this->Sees("WindowConfirmPopUp/btnClose")) return;
     this->Tap("WindowConfirmPopUp/btnClose");
     this->Back();
   }
