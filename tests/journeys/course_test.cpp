@@ -2,6 +2,7 @@
 // Every page must show its pictures and voices, fit its texts and lead on.
 #include "core/cache/server_data_collection.h"
 #include "core/prefs/preferences.h"
+#include "core/settings/app_const.h"
 #include "lesson/page/page_view.h"
 #include "lesson/player/page_kinds.h"
 #include "lesson/player/slide_load_control.h"
@@ -13,12 +14,13 @@ namespace {
 
 using namespace CommonUtility;
 
-// The road's levels on the map, and the number of stages of each.
+// The levels' places on the map, and the number of stages of each: the two of the road, the daily
+// course beside it and the special level, whose first stage is bought with coins.
 struct Level {
   int slot;
   int stages;
 };
-constexpr Level kRoad[] = {{1, 7}, {2, 6}};
+constexpr Level kCourse[] = {{1, 7}, {2, 6}, {8, 2}, {9, 2}};
 
 // What follows a cleared stage, until the stage list shows again.
 constexpr const char* kClearButtons[] = {"WindowMyStageStatus/btnClose",
@@ -204,15 +206,17 @@ class WholeCourse : public EditionJourney {
   }
 };
 
-TEST_P(WholeCourse, ANewLearnerPlaysEveryStageOfTheRoad) {
+TEST_P(WholeCourse, ANewLearnerPlaysEveryStageOfTheCourse) {
   Enter(GetParam());
-  for (const Level& level : kRoad) {
+  int cleared = 0;
+  for (const Level& level : kCourse) {
     Tap(QString("LevelInfoItem%1/LevelImage").arg(level.slot));
     for (int played = 0; played < level.stages; ++played) {
       const std::vector<int> stages = StagesOfTheOpenLevel();
       ASSERT_GT(stages.size(), size_t(played));
       PlayStage(stages[size_t(played)]);
       if (HasFatalFailure()) return;
+      EXPECT_EQ(AppConst->STAGE_COMPLETE_COUNT, QString::number(++cleared));
     }
     Tap("LevelTopView/btnBack");
     Wait(2);
