@@ -44,6 +44,14 @@ TEST_F(Controls, LayoutsFollowTheirChildrenAtOnce) {
   rows[3]->SendToBack();
   EXPECT_EQ(rows[3]->ScreenRect().bottom(), view_["List"].ScreenRect().bottom());
 
+  {
+    // Held, the stack is arranged once, when the hold ends.
+    const auto held = view_["Rows"].HoldArrangement();
+    rows[0]->SetHeight(100);
+    EXPECT_EQ(view_["Rows"].Size(), QSizeF(800, 500));
+  }
+  EXPECT_EQ(view_["Rows"].Size(), QSizeF(800, 300));
+
   const auto tiles = Fill("Tiles", 3);
   EXPECT_EQ(view_["Tiles"].Size().height(), 450);
   EXPECT_EQ(tiles[1]->ScreenRect().center() - tiles[2]->ScreenRect().center(), QPointF(450, 230));

@@ -50,6 +50,7 @@ Record Execute(Driver& driver, const QString& line) {
   const QString command = line.section(' ', 0, 0);
   const QString rest = line.section(' ', 1);
   const auto one = Numbers(rest, 1);
+  const auto two = Numbers(rest, 2);
   const auto four = Numbers(rest, 4);
 
   if (command == "scene") return Outcome().Set("scene", Scene::ActiveName());
@@ -66,6 +67,10 @@ Record Execute(Driver& driver, const QString& line) {
     driver.Wait(one[0]);
   } else if (command == "clock" && !one.empty()) {
     driver.MoveClock(one[0]);
+  } else if (command == "touch" && !two.empty()) {
+    driver.TapAt({two[0], two[1]});
+  } else if (command == "network" && (rest == "on" || rest == "off")) {
+    driver.http().SetOffline(rest == "off");
   } else if (command == "swipe" && !four.empty()) {
     driver.Swipe({four[0], four[1]}, {four[2], four[3]});
   } else {

@@ -38,12 +38,16 @@ void WatchedHttp::Send(HttpRequest request, Completion done) {
     if (!GoesTo(request, delayed_path_)) return done(response);
     delayed_.emplace_back([done, response] { done(response); });
   };
+  if (offline_) {
+    return Scene::Defer([deliver] { deliver({.error = "Connection closed"}); });
+  }
   if (const auto response = stand_in ? stand_in(request) : std::nullopt) {
     return Scene::Defer([deliver, response] { deliver(*response); });
   }
   ++in_flight_;
-  network_->Send(std::move(request), [this, deliver](const HttpResponse& response) {
+  network_->Send(std::move(request), [this, deliver, request = sent.back()](HttpResponse response) {
     --in_flight_;
+    if (alteration) alteration(request, response);
     deliver(response);
   });
 }
@@ -57,6 +61,12 @@ void WatchedHttp::Answer(const QString& path, const HttpResponse& response) {
 
 void WatchedHttp::Restore() {
   stand_in = {};
+  alteration = {};
+  offline_ = false;
+  ReleaseDelayed();
+}
+
+void WatchedHttp::ReleaseDelayed() {
   delayed_path_.clear();
   for (const auto& deliver : std::exchange(delayed_, {})) deliver();
 }

@@ -40,6 +40,8 @@ class WatchedHttp final : public Http {
  public:
   // Gives the answer to a request, or nothing to let it through to the network.
   using StandIn = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
+  // Changes a reply that came from the network before the app sees it.
+  using Alteration = std::function<void(const HttpRequest&, HttpResponse&)>;
 
   void Send(HttpRequest request, Completion done) override;
   bool IsBusy() const { return in_flight_ > 0; }
@@ -50,16 +52,22 @@ class WatchedHttp final : public Http {
   void Delay(const QString& path) { delayed_path_ = path; }
   // Lets everything through again and delivers the delayed replies.
   void Restore();
+  // Delivers the delayed replies and delays no more, but keeps the stand-ins.
+  void ReleaseDelayed();
+  // Makes every request fail as if the connection dropped, until it is turned on again.
+  void SetOffline(bool offline) { offline_ = offline; }
   // The JSON bodies sent to `path` so far.
   Rows BodiesSentTo(const QString& path) const;
 
   StandIn stand_in;
+  Alteration alteration;
   std::vector<HttpRequest> sent;
 
  private:
   QString delayed_path_;
   std::vector<std::function<void()>> delayed_;
   int in_flight_ = 0;
+  bool offline_ = false;
   std::shared_ptr<Http> network_ = MakeNetworkHttp();
 };
 

@@ -92,7 +92,11 @@ void EntryList::DrawAll() {
 
 void EntryList::DrawFrom(std::size_t first) {
   const Rows& rows = Table().rows();
-  for (std::size_t position = first; position < rows.size(); ++position) AddRow(rows[position]);
+  {
+    // The rows are arranged once, when all are in.
+    const auto arranged_after = Column().HoldArrangement();
+    for (std::size_t position = first; position < rows.size(); ++position) AddRow(rows[position]);
+  }
   ShowMoreButton();
   OnDrawn();
 }

@@ -114,8 +114,9 @@ void SlideLetterChooser::onClick_btnDesc(const QString& character_desc) {
 
 void SlideLetterChooser::OnDestroy() {
   if (!has_opened_help_) return;
-  Element& window = Scene::Object("WindowCharacterPopUp");
-  if (window.IsOpen()) window.Park();
+  // When the whole scene goes, the window goes with it, and the next scene may have none.
+  Element* window = Scene::Find("WindowCharacterPopUp");
+  if (window != nullptr && window->IsOpen()) window->Park();
 }
 
 // ---- The composition block

@@ -167,6 +167,10 @@ class Element final : public QObject {
   // Every picture at or below the element.
   std::vector<Element*> Pictures();
 
+  // For filling a long list row by row: while the result lives, a stack at this element arranges
+  // its children only once, when the last hold ends. Nothing for any other element.
+  [[nodiscard]] std::shared_ptr<void> HoldArrangement();
+
   // ---- Texts: these act on the first text at or below the element.
 
   Element* TextElement();

@@ -1,5 +1,7 @@
 #include "platform/ui/layouts.h"
 
+#include <QPointer>
+
 #include "platform/ui/controls.h"
 
 namespace velomar {
@@ -11,7 +13,24 @@ void Stack::componentComplete() {
   Rearrange();
 }
 
+std::shared_ptr<void> Stack::HoldArrangement() {
+  ++holds_;
+  return std::shared_ptr<void>(nullptr, [stack = QPointer<Stack>(this)](void*) {
+    if (stack && --stack->holds_ == 0 && std::exchange(stack->is_arrangement_due_, false))
+      stack->Rearrange();
+  });
+}
+
+std::shared_ptr<void> Element::HoldArrangement() {
+  auto* stack = qobject_cast<Stack*>(&node());
+  return stack ? stack->HoldArrangement() : nullptr;
+}
+
 void Stack::Rearrange() {
+  if (holds_ > 0) {
+    is_arrangement_due_ = true;
+    return;
+  }
   if (!isComponentComplete() || element()->IsDestroyed()) return;
   std::vector<Node*> children = NodesBelow(*this);
   std::erase_if(children, [](const Node* child) { return !child->TakesRoom(); });

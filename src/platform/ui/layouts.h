@@ -1,6 +1,8 @@
 // Nodes that place their children themselves and grow to hold them. Hidden children take no room.
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/node.h"
 
 namespace velomar {
@@ -17,6 +19,9 @@ class Stack : public Node {
  public:
   using Node::Node;
 
+  // See Element::HoldArrangement.
+  std::shared_ptr<void> HoldArrangement();
+
  protected:
   void PlaceChild(Node& child) override;
   void componentComplete() override;
@@ -29,6 +34,10 @@ class Stack : public Node {
 
  private:
   void Rearrange();
+
+  // Arranging every child again for each change of one made filling a list slow in its length.
+  int holds_ = 0;
+  bool is_arrangement_due_ = false;
 };
 
 // Rows of equal cells from the top left, with each child centred in its cell.

@@ -1,0 +1,560 @@
+// velomar-bench: measures the app's speed and memory against its targets and prints a table.
+//
+// Run it from a release build. It starts its own local server, and the app without a display on
+// the software renderer, with the window at the phone's size. Work is the CPU time of the thread
+// that runs the frames, so that waiting for the server or the disk does not count.
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <csignal>
+#include <ctime>
+#include <iomanip>
+#include <iostream>
+
+#include "core/cache/server_data_collection.h"
+#include "core/prefs/preferences.h"
+#include "core/settings/app_const.h"
+#include "lesson/player/page_kinds.h"
+#include "platform/audio/microphone.h"
+#include "platform/audio/speaker.h"
+#include "platform/device/screen.h"
+#include "platform/scene/probe.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/stage.h"
+#include "platform/ui/controls.h"
+#include "tools/drive/driver.h"
+
+namespace velomar {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kLaunches = 9;
+constexpr int kPagesInBigStep = 20;
+constexpr int kLessons = 100;
+constexpr double kStillSeconds = 10;
+constexpr char kFirstStepSeq[] = "401";
+constexpr QSize kPhone(1080, 1920);
+
+// ---- Figures
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+// A field of /proc/PID/status in KiB, such as "VmRSS".
+double StatusKib(const QString& pid, const QString& field) {
+  QFile status("/proc/" + pid + "/status");
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QString& line : QString(status.readAll()).split('\n')) {
+    if (line.startsWith(field + ":"))
+      return line.section(':', 1).trimmed().section(' ', 0, 0).toDouble();
+  }
+  return 0;
+}
+double MiB(const QString& pid = "self") { return StatusKib(pid, "VmRSS") / 1024; }
+
+// User and system time of a process so far, in seconds.
+double ProcessSeconds(qint64 pid) {
+  QFile stat(QString("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  const QStringList fields = QString(stat.readAll()).section(')', 1).split(' ', Qt::SkipEmptyParts);
+  // After the name: state is the first field, utime the 12th and stime the 13th.
+  return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+struct Row {
+  QString measure;
+  QString figure;
+  QString target;
+  QString verdict;
+};
+std::vector<Row> table;
+
+void Note(const QString& measure, double figure, const QString& unit, double target, bool below,
+          const QString& target_text) {
+  const bool met = below ? figure <= target : figure >= target;
+  table.push_back({measure, QString::number(figure, 'f', figure < 10 ? 2 : 1) + " " + unit,
+                   target_text, met ? "met" : "MISSED"});
+  std::cerr << "  " << measure.toStdString() << ": " << table.back().figure.toStdString() << '\n';
+}
+void NotMeasurable(const QString& measure, const QString& target, const QString& why) {
+  table.push_back({measure, "not yet measurable", target, why});
+}
+
+void PrintTable() {
+  const auto width = [](auto member) {
+    size_t widest = 0;
+    for (const Row& row : table) widest = std::max(widest, size_t((row.*member).size()));
+    return int(widest);
+  };
+  const int w1 = width(&Row::measure), w2 = width(&Row::figure), w3 = width(&Row::target);
+  std::cout << std::left;
+  for (const Row& row : table) {
+    std::cout << std::setw(w1 + 2) << row.measure.toStdString() << std::setw(w2 + 2)
+              << row.figure.toStdString() << std::setw(w3 + 2) << row.target.toStdString()
+              << row.verdict.toStdString() << '\n';
+  }
+}
+
+// ---- Children, which each measure one launch
+
+QString Here(const QString& program) {
+  return QCoreApplication::applicationDirPath() + "/" + program;
+}
+
+QProcessEnvironment Offscreen() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("QT_QUICK_BACKEND", "software");
+  return environment;
+}
+
+void Prepare(QProcess& process) {
+  process.setProcessEnvironment(Offscreen());
+  process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+// Runs `velomar-bench --first-frame ...` and gives the milliseconds until it saw its frame.
+double FirstFrameMs(const QStringList& arguments) {
+  QProcess child;
+  Prepare(child);
+  QElapsedTimer clock;
+  clock.start();
+  child.start(QCoreApplication::applicationFilePath(), QStringList{"--first-frame"} + arguments);
+  while (!child.readAllStandardOutput().contains("frame")) {
+    if (!child.waitForReadyRead(30'000)) return 0;
+  }
+  const double milliseconds = double(clock.nsecsElapsed()) / 1e6;
+  child.kill();
+  child.waitForFinished();
+  return milliseconds;
+}
+
+// In the child: says "frame" when the window has shown its first frame, and ends.
+int ShowFirstFrame(int argc, char** argv) {
+  const bool empty = argc > 2 && QString(argv[2]) == "empty";
+  if (empty) {
+    const auto application = Engine::MakeApplication(argc, argv, Engine::Display::None);
+    QQuickWindow window;
+    window.resize(kPhone);
+    QQuickItem item(window.contentItem());
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [] {
+      std::cout << "frame" << std::endl;
+      std::_Exit(0);
+    });
+    window.show();
+    return QCoreApplication::exec();
+  }
+  // The arguments after the mode are the app's own.
+  std::vector<char*> app_arguments = {argv[0]};
+  for (int index = 3; index < argc; ++index) app_arguments.push_back(argv[index]);
+  int app_argc = int(app_arguments.size());
+  const auto application =
+      Engine::MakeApplication(app_argc, app_arguments.data(), Engine::Display::Window);
+  const LaunchOptions options = ParseCommandLine("");
+  const auto engine =
+      Launch(options, {.speaker = MakeSystemSpeaker(), .microphone = MakeSystemMicrophone()});
+  QObject::connect(&Stage::Current(), &QQuickWindow::frameSwapped, [] {
+    if (Scene::ActiveName() != "1_lobby") return;
+    std::cout << "frame" << std::endl;
+    std::_Exit(0);
+  });
+  return engine->RunInWindow();
+}
+
+// ---- The app on the frame clock, with its window drawn
+
+class Bench {
+ public:
+  Bench(QString server, QString data) : server_(std::move(server)), data_(std::move(data)) {}
+
+  void Launch() {
+    app_.reset();
+    app_ = std::make_unique<Driver>(
+        LaunchOptions{.server = server_, .data_folder = data_, .screen = kPhone});
+    Stage::Current().resize(kPhone);
+    Stage::Current().show();
+    Wait(1);
+  }
+
+  void Wait(double seconds) { app_->Wait(seconds); }
+
+  // One frame, drawn: without a display Qt would not draw it, so it is drawn into a picture, as a
+  // whole and not only where it changed. Gives its work in milliseconds.
+  double DrawnFrame() {
+    const double before = ThreadSeconds();
+    app_->Wait(kFrame);
+    (void)Stage::Current().grabWindow();
+    const double work = (ThreadSeconds() - before) * 1000;
+    longest_frame_ = std::max(longest_frame_, work);
+    return work;
+  }
+  double TakeLongestFrame() { return std::exchange(longest_frame_, 0); }
+
+  bool WaitFor(const std::function<bool()>& done, double at_most = 20) {
+    for (double waited = 0; waited < at_most; waited += kFrame) {
+      if (done()) return true;
+      DrawnFrame();
+    }
+    return done();
+  }
+  bool Sees(const QString& path) const {
+    const Element* element = app_->Find(path);
+    return element != nullptr && !Driver::IsCovered(*element);
+  }
+  bool IsLoading() const {
+    const Element* view = app_->Find("LoadingView");
+    return view != nullptr && view->IsOpen();
+  }
+
+  // The thread's CPU time from the tap until `done`, in milliseconds.
+  double WorkUntil(const QString& tap, const std::function<bool()>& done) {
+    // Greetings and prompts that came up are closed first.
+    for (int popup = 0; popup < 5 && !Sees(tap); ++popup) {
+      app_->Back();
+      Wait(0.5);
+    }
+    const double before = ThreadSeconds();
+    TakeLongestFrame();
+    if (const Failure failure = app_->Tap(tap); !failure.isEmpty()) {
+      std::cerr << "  " << failure.toStdString() << '\n';
+      Screen::Capture(QDir::temp().filePath("velomar-bench-failed.png"));
+      return -1;
+    }
+    if (!WaitFor(done)) {
+      std::cerr << "  what " << tap.toStdString() << " opens did not come\n";
+      Screen::Capture(QDir::temp().filePath("velomar-bench-failed.png"));
+      return -1;
+    }
+    return (ThreadSeconds() - before) * 1000;
+  }
+
+  // Swipes left and lets the page glide, timing every frame.
+  void TimedSwipeLeft(std::vector<double>& frames) {
+    const QPointF middle = Probe::VisibleRect(Probe::Root()).center();
+    const QPointF from = middle + QPointF(300, 0), to = middle - QPointF(300, 0);
+    constexpr int kMoves = 10, kGlide = 90;
+    const auto timed_frame = [&] { frames.push_back(DrawnFrame()); };
+    Probe::Send(Probe::Touch::Press, from);
+    for (int move = 1; move <= kMoves; ++move) {
+      timed_frame();
+      Probe::Send(Probe::Touch::Move, from + (to - from) * move / kMoves);
+    }
+    Probe::Send(Probe::Touch::Release, to);
+    for (int frame = 0; frame < kGlide; ++frame) timed_frame();
+  }
+
+  void SwipeLeft() {
+    const QPointF middle = Probe::VisibleRect(Probe::Root()).center();
+    app_->Swipe(middle + QPointF(250, 0), middle - QPointF(250, 0));
+    Wait(1.5);
+  }
+
+  Driver& app() { return *app_; }
+
+ private:
+  QString server_;
+  QString data_;
+  std::unique_ptr<Driver> app_;
+  double longest_frame_ = 0;
+};
+
+class Server {
+ public:
+  explicit Server(const QString& folder) : folder_(folder) {
+    server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    server_.start(Here("velomar-server"), {"--data", folder, "--no-announcements"});
+    while (!server_.canReadLine() && server_.waitForReadyRead(30'000)) {
+    }
+    address_ = QString(server_.readLine()).trimmed().section(' ', -1);
+  }
+  ~Server() {
+    server_.terminate();
+    server_.waitForFinished();
+  }
+  void Staff(const QStringList& command) const {
+    QProcess staff;
+    staff.start(Here("velomar-server"), QStringList{"--data", folder_} + command);
+    staff.waitForFinished();
+  }
+  const QString& address() const { return address_; }
+
+ private:
+  QString folder_;
+  QProcess server_;
+  QString address_;
+};
+
+bool HasView(const QString& name) {
+  QDirIterator walk(":/qml", {name + ".qml"}, QDir::Files, QDirIterator::Subdirectories);
+  return walk.hasNext();
+}
+
+void MeasureLaunch(const Server& server, QTemporaryDir& folder) {
+  std::cerr << "Launching\n";
+  std::vector<double> empty, lobby;
+  for (int launch = 0; launch < kLaunches; ++launch) {
+    empty.push_back(FirstFrameMs({"empty"}));
+    lobby.push_back(FirstFrameMs({"app", "--server", server.address(), "--data",
+                                  folder.filePath(QString("launch%1").arg(launch))}));
+  }
+  Note("empty Qt Quick window, first frame", Median(empty), "ms", 1e9, true, "(the yardstick)");
+  Note("launch to the lobby's first frame", Median(lobby), "ms", 1e9, true, "");
+  Note("  the same, against the empty window", Median(lobby) / Median(empty), "x", 3, true,
+       "<= 3 x");
+}
+
+void MeasureStillScreen(const Server& server, QTemporaryDir& folder) {
+  std::cerr << "Watching a still lobby\n";
+  QProcess app;
+  Prepare(app);
+  app.start(Here("velomar"), {"--server", server.address(), "--data", folder.filePath("still")});
+  app.waitForStarted();
+  QThread::sleep(5);
+  const double before = ProcessSeconds(app.processId());
+  QThread::msleep(qRound(kStillSeconds * 1000));
+  const double used = ProcessSeconds(app.processId()) - before;
+  Note("a still screen (the lobby), CPU", 100 * used / kStillSeconds, "% of a core", 1, true,
+       "< 1 %");
+  Note("memory in the lobby", MiB(QString::number(app.processId())), "MiB", 90, true, "<= 90 MiB");
+  app.kill();
+  app.waitForFinished();
+}
+
+void MeasureBoard(Bench& bench, const QString& server);
+
+void MeasureMainRoad(const Server& server, QTemporaryDir& folder) {
+  std::cerr << "Along the main road\n";
+  Bench bench(server.address(), folder.filePath("road"));
+  bench.Launch();
+  bench.app().Tap("BtnGuestSignIn");
+  bench.WaitFor([] { return Scene::ActiveName() == "5_main"; });
+  server.Staff({"clear-stages", "newest", "3"});
+  bench.Launch();
+  bench.app().Tap("btnStart");
+  bench.WaitFor([] { return Scene::ActiveName() == "5_main"; });
+  for (int popup = 0; popup < 5 && !bench.Sees("btnContinue"); ++popup) {
+    bench.app().Back();
+    bench.Wait(0.5);
+  }
+  bench.Wait(2);
+
+  // Scene changes.
+  const auto arrived = [&](const char* scene) {
+    return [&bench, scene] { return Scene::ActiveName() == scene && !bench.IsLoading(); };
+  };
+  const double to_mypage = bench.WorkUntil("BottomMenu/btnMypage", arrived("4_mypage"));
+  bench.Wait(2);
+  const double to_main = bench.WorkUntil("BottomMenu/btnStudy", arrived("5_main"));
+  bench.Wait(2);
+  const double to_study = bench.WorkUntil("LevelInfoItem1/LevelImage", arrived("6_study"));
+  // Each of these includes the frames of the press pulse and of the loading view.
+  Note("a scene change: main to my page, work", to_mypage, "ms", 100, true, "<= 100 ms");
+  Note("a scene change: my page to main, work", to_main, "ms", 100, true, "<= 100 ms");
+  Note("a scene change: main to the stages, work", to_study, "ms", 100, true, "<= 100 ms");
+  bench.Wait(1);
+
+  // The first step for real, whose pages make up a bigger one.
+  bench.app().Tap("Stage_ChildInstance4");
+  bench.Wait(1);
+  const auto pages = [] { return Scene::FindTagged("ActiveSlide").size(); };
+  bench.app().Tap("Step0/btnStart");
+  bench.WaitFor([&] { return pages() > 1 && !bench.IsLoading(); });
+  bench.Wait(2);
+  // Of the pages of kinds whose views are built, as many copies as make the big step.
+  Rows slides;
+  for (const Record& slide : CommonUtility::GetSlideDataFromCache(kFirstStepSeq)) {
+    const PageKind kind(slide);
+    if (kind.IsKnown() && HasView(kind.ViewTemplate().section('/', -1))) slides.push_back(slide);
+  }
+  Rows big;
+  for (int page = 0; page < kPagesInBigStep && !slides.empty(); ++page) {
+    Record slide = slides.at(size_t(page) % slides.size());
+    big.push_back(slide.Set("slide_seq", 90000 + page));
+  }
+  std::cerr << "  the first step has " << slides.size() << " pages; the big one " << big.size()
+            << '\n';
+  bench.app().Back();
+  bench.Wait(2);
+  // The stage's steps may have been fetched with it: all are stale now.
+  Server_Data_Collection->Slide_Server_GetDateTime_Cache.clear();
+  bench.app().http().Answer(
+      "/slide/get/list",
+      {.status = 200, .body = Record{{"result", "OK"}}.Set("data", big).ToString().toUtf8()});
+
+  double longest = 0;
+  const auto open_big_step = [&] {
+    const double work = bench.WorkUntil(
+        "Step1/btnStart", [&] { return pages() >= size_t(kPagesInBigStep) && !bench.IsLoading(); });
+    longest = bench.TakeLongestFrame();
+    bench.Wait(1);
+    return work;
+  };
+  // The next step's card peeks in from the side; one stroke brings it to the middle.
+  bench.SwipeLeft();
+  // The reply is in the cache from now on, so only the first opening asks the server.
+  const double whole = open_big_step();
+  Note("building a step of 20 pages: its frame, work", longest, "ms", 100, true, "<= 100 ms");
+  Note("  from the tap to its first page, all frames", whole, "ms", 1e9, true, "");
+
+  std::vector<double> frames;
+  for (int page = 1; page < kPagesInBigStep; ++page) bench.TimedSwipeLeft(frames);
+  Note("paging a lesson, 99th percentile frame", Percentile(frames, 0.99), "ms", 16.7, true,
+       "<= 16.7 ms");
+  Note("paging a lesson, median frame", Median(frames), "ms", 16.7, true, "");
+  Note("memory along the main road", MiB(), "MiB", 150, true, "<= 150 MiB");
+
+  // Lessons over and over: open the big step, turn a few pages, go back.
+  std::cerr << "Taking " << kLessons << " lessons\n";
+  double after_first = 0;
+  for (int lesson = 0; lesson < kLessons; ++lesson) {
+    bench.app().Back();
+    bench.Wait(1.5);
+    if (!bench.Sees("Step1/btnStart")) {
+      std::cerr << "  the step view did not come back after lesson " << lesson << '\n';
+      break;
+    }
+    open_big_step();
+    std::vector<double> ignored;
+    for (int page = 0; page < 3; ++page) bench.TimedSwipeLeft(ignored);
+    if (lesson == 0) after_first = MiB();
+  }
+  Note("memory growth over 100 lessons", 100 * (MiB() - after_first) / after_first, "%", 5, true,
+       "< 5 %");
+
+  MeasureBoard(bench, server.address());
+}
+
+// Posts as the bench's learner, straight to the server.
+void AddPosts(Bench& bench, const QString& server, int count) {
+  const int learner = CommonUtility::GetUserSeq();
+  for (int post = 0; post < count; ++post) {
+    const Record body = {
+        {"user_seq", learner},
+        {"access_user_seq", learner},
+        {"access_token", AppConst->WEB_ACCESS_TOKEN},
+        {"user_board_seq", "0"},
+        {"board_detail", QString("Post %1: 안녕하세요! Learning every day.").arg(post)}};
+    bench.app().http().Send({.method = HttpRequest::Method::Post,
+                             .url = server + "/en/board/update/info",
+                             .headers = {{"Content-Type", "application/json"}},
+                             .body = body.ToString().toUtf8()},
+                            [](const HttpResponse&) {});
+  }
+  bench.Wait(1);
+}
+
+void MeasureBoard(Bench& bench, const QString& server) {
+  constexpr int kPosts = 300, kPages = 30;
+  if (!HasView("10_board")) {
+    for (const char* measure : {"scrolling 300 board posts, 99th percentile frame",
+                                "the 30th page of posts against the first"})
+      NotMeasurable(measure, "", "the app has no \"10_board\" scene yet");
+    return;
+  }
+  std::cerr << "On the board\n";
+  AddPosts(bench, server, kPosts);
+  bench.app().Back();
+  bench.Wait(2);
+  Scene::Load("5_main");
+  bench.WaitFor([&] { return Scene::ActiveName() == "5_main" && !bench.IsLoading(); });
+  const auto rows = [] {
+    const Element* rows = Scene::Find("BoardParent");
+    return rows ? rows->Children().size() : 0;
+  };
+  const double first =
+      bench.WorkUntil("HeaderMenu/btnBoard", [&] { return rows() > 2 && !bench.IsLoading(); });
+
+  // Up the list to its "more" button, page after page, timing the frames on the way.
+  std::vector<double> frames, pages, drawing, still;
+  const QPointF middle = Probe::VisibleRect(Probe::Root()).center();
+  for (int page = 2; page <= kPages; ++page) {
+    for (int stroke = 0; stroke < 40 && !bench.Sees("btnMore"); ++stroke) {
+      Probe::Send(Probe::Touch::Press, middle + QPointF(0, 400));
+      for (int frame = 1; frame <= 30; ++frame) {
+        if (frame <= 10) Probe::Send(Probe::Touch::Move, middle + QPointF(0, 400 - 80 * frame));
+        if (frame == 10) Probe::Send(Probe::Touch::Release, middle - QPointF(0, 400));
+        frames.push_back(bench.DrawnFrame());
+      }
+    }
+    const size_t before = rows();
+    const double work =
+        bench.WorkUntil("btnMore", [&] { return rows() > before && !bench.IsLoading(); });
+    if (work < 0) break;
+    pages.push_back(work);
+    drawing.push_back(bench.TakeLongestFrame());
+    double idle = 0;
+    for (int frame = 0; frame < 10; ++frame) idle += bench.DrawnFrame() / 10;
+    still.push_back(idle);
+  }
+  Note("scrolling 300 board posts, 99th percentile frame", Percentile(frames, 0.99), "ms", 16.7,
+       true, "<= 16.7 ms");
+  Note("the board's first page, work (with the scene change)", first, "ms", 1e9, true, "");
+  if (pages.size() + 1 < size_t(kPages)) {
+    NotMeasurable("the 30th page of posts against the 2nd", "<= 1.5 x",
+                  QString("only %1 pages came").arg(pages.size() + 1));
+    return;
+  }
+  Note("the 2nd page of posts, from the tap, work", pages.front(), "ms", 1e9, true, "");
+  Note("the 30th page of posts, from the tap, work", pages.back(), "ms", 1e9, true, "");
+  Note("  the 30th against the 2nd", pages.back() / pages.front(), "x", 1.5, true, "<= 1.5 x");
+  Note("  the frame that draws the 2nd page", drawing.front(), "ms", 1e9, true, "");
+  Note("  the frame that draws the 30th page", drawing.back(), "ms", 1e9, true, "");
+  Note("  a still frame under 20 posts", still.front(), "ms", 1e9, true, "");
+  Note("  a still frame under 300 posts", still.back(), "ms", 1e9, true, "");
+}
+
+int RunBench() {
+  QTemporaryDir folder;
+  const Server server(folder.filePath("server"));
+  if (server.address().isEmpty()) {
+    std::cerr << "velomar-bench: the server did not start\n";
+    return 1;
+  }
+  MeasureLaunch(server, folder);
+  MeasureStillScreen(server, folder);
+  MeasureMainRoad(server, folder);
+  PrintTable();
+  return 0;
+}
+
+}  // namespace
+}  // namespace velomar
+
+int main(int argc, char** argv) {
+  using namespace velomar;
+  if (argc > 1 && QString(argv[1]) == "--first-frame") return ShowFirstFrame(argc, argv);
+  const auto application = Engine::MakeApplication(argc, argv, Engine::Display::None);
+  if (QCoreApplication::arguments().contains("--help")) {
+    std::cout << "usage: velomar-bench\n\nMeasures launch, scene changes, building and paging a "
+                 "step, a still screen and memory, and prints a table.\n";
+    return 0;
+  }
+  return RunBench();
+}
