@@ -2,17 +2,18 @@
 
 include(GoogleTest)
 
-# velomar_add_tests(<name> [WITHOUT_APP] [LIBRARIES <target>...] [NEEDS <target>...])
+# velomar_add_tests(<name> [WITHOUT_WEB_VIEW] [LIBRARIES <target>...] [NEEDS <target>...])
 #
 # One test program from every .cpp file below the calling folder. Each test runs in a process of
 # its own. NEEDS names the programs and files that the tests use at run time. QML files below the
 # folder become view templates.
 #
-# In the sanitizer build a leak report unwinds fully, so that what the system's Qt libraries keep
+# In the sanitizer build a leak report unwinds fully, so that what the web view's libraries keep
 # until the end of the run is recognised by its stack: fast unwinding loses their frames. That
-# slows allocation down, so WITHOUT_APP keeps the fast way for programs that load none of the app.
+# slows every allocation down many times, so WITHOUT_WEB_VIEW keeps the fast way for programs that
+# never open the web view.
 function(velomar_add_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "WITHOUT_APP" "" "LIBRARIES;NEEDS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WITHOUT_WEB_VIEW" "" "LIBRARIES;NEEDS")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -26,7 +27,7 @@ function(velomar_add_tests name)
     add_dependencies(${name} ${arg_NEEDS})
   endif()
   set(environment "")
-  if(VELOMAR_SANITIZE AND NOT arg_WITHOUT_APP)
+  if(VELOMAR_SANITIZE AND NOT arg_WITHOUT_WEB_VIEW)
     set(environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/system_leaks.supp:"
                     "print_suppressions=0:fast_unwind_on_malloc=0")
     string(JOIN "" environment ${environment})

@@ -33,7 +33,7 @@ LaunchOptions ParseCommandLine(const QString& description) {
        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/velomar/device"},
       {"settings", "The settings file, if not settings.ini in the data folder.", "FILE"},
       {"edition", "en, jp or vn.", "EDITION", VELOMAR_EDITION},
-      {"platform", "android or ios.", "PLATFORM", "android"},
+      {{"platform", "device-platform"}, "android or ios.", "PLATFORM", "android"},
       {"screen", "The screen in pixels.", "WxH", "1080x1920"},
       {"verbose", "Writes the debug log to standard error."},
   });

@@ -51,6 +51,15 @@ class WithEntries : public Base {
     this->CloseGreetings();
   }
 
+  // The first board of the day asks a new learner for a nickname; these learners keep theirs.
+  void OpenBoard(const QString& button) {
+    this->Tap(button);
+    this->Wait(1);
+    if (!this->Sees("WindowConfirmPopUp/btnClose")) return;
+    this->Tap("WindowConfirmPopUp/btnClose");
+    this->Back();
+  }
+
   void Write(const QString& editor, const QString& text) {
     this->Type(editor + "/" + (editor == "QuestionDetailView" ? "QuestionDetail" : "BoardDetail"),
                text);
@@ -74,7 +83,7 @@ using CommunityJourney = WithEntries<Journey>;
 TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
   EnterAsRegular({.name = "mina"}, 3);
   const QString mina = GetUserName();
-  Tap("btnBoard");
+  OpenBoard("btnBoard");
   Tap("btnWrite");
   Write("BoardDetailView", "Hello \"everyone\"! 안녕하세요 😀");
   EXPECT_EQ(http().BodiesSentTo(kPostSave).back().Text("board_detail"),
@@ -85,7 +94,7 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
 
   EnterAsRegular({.name = "jun"}, 1);
   const QString jun = GetUserName();
-  Tap("btnBoard");
+  OpenBoard("btnBoard");
   EXPECT_EQ(Text("BoardDetail/user_name"), mina);
   Like("BoardDetail");
   EXPECT_EQ(Text("BoardDetail/good_count"), Counted("002", 1));
@@ -107,7 +116,7 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
   EXPECT_EQ(Text("BoardDetail/reply_count"), Counted("058", 1));
 
   EnterAgain({.name = "mina"});
-  Tap("btnBoard");
+  OpenBoard("btnBoard");
   EXPECT_EQ(Text("BoardDetail/good_count"), Counted("002", 1));
   Tap("BoardDetail/btnDetail");
   EXPECT_EQ(Text("BoardReplyDetail/user_name"), jun);
@@ -159,7 +168,7 @@ TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
   const int coins = GetUserTotalCoin().toInt();
   const bool is_free = GetQuestionFreeTicket() == "Y";
   const int coins_after = is_free ? coins : coins - AppConst->QUESTION_COIN;
-  Tap("btnQuestion");
+  OpenBoard("btnQuestion");
   Tap("btnWrite");
   Write("QuestionDetailView", "How do I say thank you? See https://example.org/thanks");
   EXPECT_EQ(http().BodiesSentTo("/question/update/info").back().Text("item_seq"),
@@ -181,7 +190,7 @@ TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
   Staff({"answer", id, "고마워요 (gomawoyo). More: https://example.org/thanks?x=1 thanks"});
   EnterAgain({.name = "mina"});
   EXPECT_EQ(GetUserTotalCoin().toInt(), coins_after);
-  Tap("btnQuestion");
+  OpenBoard("btnQuestion");
   Tap("btnMyPage");
   EXPECT_EQ(Text("QuestionDetail/question_status"), Message("004"));
   Tap("QuestionDetail/btnDetail");
@@ -207,7 +216,7 @@ TEST_F(CommunityJourney, APrivateQuestionIsShownOnlyToItsAsker) {
   EnterAsRegular({.name = "mina"}, 1);
   Staff({"grant-coins", "newest", "100"});
   EnterAgain({.name = "mina"});
-  Tap("btnQuestion");
+  OpenBoard("btnQuestion");
   Tap("btnWrite");
   Type("QuestionDetailView/QuestionDetail", "Is 저 more polite than 나?");
   Tap("btnHiddenSave");
@@ -218,13 +227,13 @@ TEST_F(CommunityJourney, APrivateQuestionIsShownOnlyToItsAsker) {
   EXPECT_EQ(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
 
   EnterAsRegular({.name = "jun"}, 1);
-  Tap("btnQuestion");
+  OpenBoard("btnQuestion");
   EXPECT_NE(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
 }
 
 TEST_F(CommunityJourney, AnOwnPostChangesAndGoesAndTheBackKeyStepsBack) {
   EnterAsRegular({}, 1);
-  Tap("btnBoard");
+  OpenBoard("btnBoard");
   Tap("btnWrite");
   EXPECT_FALSE(At("BoardDetailView/btnDelete").node().IsTappable());
   Write("BoardDetailView", "first\nlines");
@@ -262,7 +271,7 @@ TEST_F(CommunityJourney, PagesShowEachPostOnceAndAFailedPageCanBeAskedAgain) {
     // A post written since the first page pushes the second one down by one.
     return JsonReply(Posts(21, 10));
   };
-  Tap("btnBoard");
+  OpenBoard("btnBoard");
   EXPECT_EQ(PostsOnScreen(), 10);
   Tap("btnMore");
   EXPECT_EQ(Text("btnMore"), Message("081"));
@@ -281,7 +290,7 @@ TEST_F(CommunityJourney, PagesShowEachPostOnceAndAFailedPageCanBeAskedAgain) {
   // A new visit begins at the first page.
   Tap("BoardListView/btnBack");
   CloseGreetings();
-  Tap("btnBoard");
+  OpenBoard("btnBoard");
   EXPECT_EQ(PagesAsked(http().BodiesSentTo("/board/get/list")).last(), "0");
   EXPECT_EQ(PostsOnScreen(), 10);
 
@@ -341,7 +350,7 @@ TEST_P(EveryScreen, FitsLongPostsInEveryScript) {
   long_text.truncate(1000);
   if (long_text.back().isHighSurrogate()) long_text.back() = u'!';
 
-  Tap("btnBoard");
+  OpenBoard("btnBoard");
   Tap("btnWrite");
   Write("BoardDetailView", long_text + "x");
   DismissMessage("E002");
@@ -354,7 +363,7 @@ TEST_P(EveryScreen, FitsLongPostsInEveryScript) {
   Tap("btnHelp");
   Tap("WindowBoardHelp/btnClose");
 
-  Tap("HeaderMenu");
+  OpenBoard("HeaderMenu");
   Tap("btnWrite");
   Tap("QuestionDetailView/btnBack");
   Tap("btnHelp");

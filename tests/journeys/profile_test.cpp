@@ -180,6 +180,21 @@ TEST_F(ProfileRules, AnAvatarBoughtInTheShopIsReadyToChoose) {
   EXPECT_TRUE(Scene::Object("CharacterView5")["btnSelect"].IsShown());
 }
 
+TEST_F(ProfileRules, AnAvatarThatCostsTooMuchLeadsToTheShopOfMyPage) {
+  Tap("NickNameEditView/btnBack");
+  Tap("btnProfileMenu");
+  Tap("btnProfile");
+  WaitFor("CharacterView1/btnSelect");
+  for (int view = 1; view < 8; ++view) SwipeLeft();
+  ASSERT_LT(GetUserTotalCoin().toInt(), 25);
+  Tap("CharacterView8/btnBuyItem");
+  Tap("WindowBuyItemPopUp/btnOK");
+  EXPECT_EQ(Text("WindowCoinRemainErrorPopUp/WindowsMessage"), Message("E014"));
+  Tap("WindowCoinRemainErrorPopUp/btnShop");
+  WaitFor("CoinItemFree");
+  EXPECT_EQ(Scene::ActiveName(), "4_mypage");
+}
+
 TEST_F(ProfileRules, SwipesPageThroughTheEightAvatarsAndNoFurther) {
   Tap("NickNameEditView/btnBack");
   Tap("btnProfileMenu");

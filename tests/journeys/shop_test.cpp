@@ -144,7 +144,7 @@ void CoinJourney::ExpectIosNotes(PlatformKind platform) {
   EnterAsRegular({.edition = "jp", .platform = platform}, 1);
   // Without a back key the greetings stay; they are not what this looks at.
   while (ParkTopOpen({"WindowLoginBonusPopUp", "WindowEventPopUp", "NewsDetailView",
-                      "WindowCalendarBlock", "WindowMyStageStatus", "WindowOkCancelPopUp"})) {
+                      "WindowCalendarBlock", "WindowMyStageStatus", "WindowConfirmPopUp"})) {
   }
   OpenShop();
   EXPECT_EQ(Sees("iOSHelp"), shown);
@@ -176,6 +176,29 @@ TEST_F(CoinJourney, AStageThatCostsTooMuchLeadsToTheShopOfTheStudyScene) {
   Tap("WindowFreeCoinPopUp/btnClose");
   EXPECT_EQ(Balance(), before + kVideoReward);
   EXPECT_EQ(Scene::ActiveName(), "6_study");
+}
+
+TEST_F(CoinJourney, TheFreeCoinButtonAsksFirstAndAVideoClosedEarlyPaysNothing) {
+  EnterAsRegular({}, 1);
+  const int before = Balance();
+  OpenCoinHistory();
+  Tap("btnFreeCoin");
+  EXPECT_EQ(Text("WindowOkCancelPopUp/WindowsMessage"), Message("Q022"));
+  EXPECT_EQ(Scene::Object("WindowOkCancelPopUp")["MainImage"].Sprite(), "Item/icReward");
+  Tap("WindowOkCancelPopUp/btnOK");
+  WaitFor("TestAd");
+  Wait(2);
+  Tap("btnAdClose");
+  Wait(1);
+  EXPECT_TRUE(http().BodiesSentTo(kReceiveReward).empty());
+  EXPECT_EQ(Balance(), before);
+
+  Tap("btnFreeCoin");
+  Tap("WindowOkCancelPopUp/btnOK");
+  WatchVideo();
+  Tap("WindowFreeCoinPopUp/btnClose");
+  EXPECT_EQ(Balance(), before + kVideoReward);
+  EXPECT_EQ(Text("HeaderMenu/btnCoin"), QString::number(Balance()));
 }
 
 TEST_F(CoinJourney, NoMoreVideosPayOnceTodaysAreWatched) {

@@ -18,40 +18,17 @@ using namespace CommonUtility;
 constexpr double kBannerRoom = 100;
 
 // What the back key may close, the panels first and the windows over them after.
-constexpr const char* kBackKeyPanels[] = {"MyProfileMenuView",
-                                          "FaqDetailView",
-                                          "FaqListView",
-                                          "AppEtcView",
-                                          "NickNameEditView",
-                                          "ProfileSetupView",
-                                          "SlideTemplate2View_Bookmark",
-                                          "BookmarkListView",
-                                          "SettingView",
-                                          "EnviromentView",
-                                          "UserMigrationView",
-                                          "UserMigrationStartView",
-                                          "WindowSSOLoginPopUp",
-                                          "WindowBuyItemPopUp",
-                                          "WindowCoinPopUp",
-                                          "WindowCoinRemainErrorPopUp",
-                                          "WindowOkCancelPopUp",
-                                          "WindowConfirmPopUp"};
-
-std::vector<Element*> OpenPanels() {
-  std::vector<Element*> open;
-  for (const char* name : kBackKeyPanels) {
-    if (Element* panel = Scene::Find(name); panel && panel->IsOpen()) open.push_back(panel);
-  }
-  return open;
-}
-
-// The open panel that is drawn over all others.
-Element* TopPanel() {
-  const std::vector<Element*> open = OpenPanels();
-  const auto drawn_later = [](const Element* one, const Element* other) {
-    return one->Parent() == other->Parent() && one->SiblingIndex() < other->SiblingIndex();
-  };
-  return open.empty() ? nullptr : *std::ranges::max_element(open, drawn_later);
+const QStringList& BackKeyPanels() {
+  static const QStringList panels = {"MyProfileMenuView",   "FaqDetailView",
+                                     "FaqListView",         "AppEtcView",
+                                     "NickNameEditView",    "ProfileSetupView",
+                                     kSavedWordView,        "BookmarkListView",
+                                     "SettingView",         "EnviromentView",
+                                     "UserMigrationView",   "UserMigrationStartView",
+                                     "WindowSSOLoginPopUp", "WindowBuyItemPopUp",
+                                     "WindowCoinPopUp",     "WindowCoinRemainErrorPopUp",
+                                     "WindowOkCancelPopUp", "WindowConfirmPopUp"};
+  return panels;
 }
 
 void LeaveForMainScreen() {
@@ -165,14 +142,14 @@ void mypage_load_control::OnClick_BookMark_Close() {
 // ---- The back key
 
 void mypage_load_control::OnClick_BackKey() {
-  Element* top = TopPanel();
+  Element* top = TopOpen(BackKeyPanels());
   if (top != nullptr) {
     if (LeavesScene(*top)) return LeaveForMainScreen();
     top->Park();
     // The words pause the music while they are open, as their own back button knows.
     if (top->Name() == "BookmarkListView") MainSound::MainSound_Play();
   }
-  if (OpenPanels().empty()) BannerViewControl::AdMobBannerShow();
+  if (TopOpen(BackKeyPanels()) == nullptr) BannerViewControl::AdMobBannerShow();
   if (top == nullptr) Scene::Load("5_Main");
 }
 

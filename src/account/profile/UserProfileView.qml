@@ -31,6 +31,6 @@ PopupFrame {
         at: Qt.point(0, -620)
 
         QuietButton { name: "btnBack"; labelId: "Common_Close"; onTapped: card.onClick_btnBack(element) }
-        PrimaryButton { name: "btnNickNameEdit"; labelId: "Profile_Edit"; icon: "edit"; onTapped: card.OnClick_ProfileEdit(element) }
+        PrimaryButton { name: "btnNickNameEdit"; labelId: "Common_Edit"; icon: "edit"; onTapped: card.OnClick_ProfileEdit(element) }
     }
 }

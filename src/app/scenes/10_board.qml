@@ -13,4 +13,5 @@ LearnerScene {
     BoardReplyDetailView {}
     HelpWindow { name: "WindowBoardHelp"; titleId: "Board_HelpTitle" }
     UserProfileView {}
+    NickNameEditView {}
 }

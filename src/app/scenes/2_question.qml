@@ -11,6 +11,10 @@ LearnerScene {
     QuestionMenu {}
     QuestionDetailView {}
     QuestionHelpWindow {}
-    NotEnoughCoinsWindow {}
     UserProfileView {}
+    NickNameEditView {}
+    NotEnoughCoinsWindow {}
+    WindowCoinPopUp {}
+    WindowBuyItemPopUp {}
+    MessageWindow { name: "WindowFreeCoinPopUp"; picture: "Item/item_coins" }
 }

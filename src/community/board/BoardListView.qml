@@ -5,6 +5,7 @@ import Velomar.Community
 
 // The posts, newest first, under the board's header.
 Panel {
+    id: view
     required property BoardMgmt board
 
     name: "BoardListView"
@@ -20,7 +21,7 @@ Panel {
             name: "BoardParent"
             pin: Node.Top; stretch: Node.Across; padding: 40; spacing: 32
 
-            MoreButton { onTapped: board.OnClick_More() }
+            MoreButton { onTapped: view.board.OnClick_More() }
         }
     }
     HeaderBar {
@@ -31,6 +32,6 @@ Panel {
         name: "HeaderMenu"; icon: "question"; textId: "Board_ToQuestions"
         pin: Node.TopRight; at: Qt.point(-Theme.gap, -18)
         iconSize: 72
-        onTapped: board.OnClick_Question(element)
+        onTapped: view.board.OnClick_Question(element)
     }
 }

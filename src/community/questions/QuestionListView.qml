@@ -5,6 +5,7 @@ import Velomar.Community
 
 // The questions, newest first, under the board's header.
 Panel {
+    id: view
     required property QuestionMgmt board
 
     name: "QuestionListView"
@@ -20,7 +21,7 @@ Panel {
             name: "QuestionParent"
             pin: Node.Top; stretch: Node.Across; padding: 40; spacing: 32
 
-            MoreButton { onTapped: board.OnClick_More() }
+            MoreButton { onTapped: view.board.OnClick_More() }
         }
     }
     HeaderBar {
@@ -31,6 +32,6 @@ Panel {
         name: "HeaderMenu"; icon: "board"; textId: "Main_Board"
         pin: Node.TopRight; at: Qt.point(-Theme.gap, -18)
         iconSize: 72
-        onTapped: board.OnClick_FreeBoard(element)
+        onTapped: view.board.OnClick_FreeBoard(element)
     }
 }

@@ -4,6 +4,7 @@ import Velomar.Core
 
 // The top of an entry: the writer's avatar with the medal, nickname, badge and the time.
 Node {
+    id: author
     property string dateName
     property real avatarSize: 116
 
@@ -11,14 +12,14 @@ Node {
 
     Avatar {
         name: "ProfileImage"
-        pin: Node.Left; at: Qt.point(36, 0); size: Qt.size(avatarSize, avatarSize)
+        pin: Node.Left; at: Qt.point(36, 0); size: Qt.size(author.avatarSize, author.avatarSize)
         accessibleName: nickname.text
         Accessible.role: Accessible.Button
     }
     Label {
         id: nickname
         name: "user_name"
-        pin: Node.TopLeft; at: Qt.point(avatarSize + 64, -28); size: Qt.size(parent.width - avatarSize - 300, 60)
+        pin: Node.TopLeft; at: Qt.point(author.avatarSize + 64, -28); size: Qt.size(author.width - author.avatarSize - 300, 60)
         bold: true; wraps: false; align: Text.AlignLeft
     }
     Tag {
@@ -27,8 +28,8 @@ Node {
         color: Theme.rewardWash; ink: Theme.rewardInk
     }
     Label {
-        name: dateName
-        pin: Node.TopLeft; at: Qt.point(avatarSize + 64, -92); size: Qt.size(480, 52)
+        name: author.dateName
+        pin: Node.TopLeft; at: Qt.point(author.avatarSize + 64, -92); size: Qt.size(480, 52)
         fontSize: Theme.smallText; wraps: false; align: Text.AlignLeft; color: Theme.softInk
     }
 }

@@ -39,13 +39,18 @@ std::vector<int> DrawingPath(const Element& element) {
 
 }  // namespace
 
-Element* ParkTopOpen(const QStringList& names) {
+Element* TopOpen(const QStringList& names) {
   Element* top = nullptr;
   for (const QString& name : names) {
     Element* panel = Scene::Find(name);
     if (panel == nullptr || !panel->IsOpen()) continue;
     if (top == nullptr || DrawingPath(*panel) > DrawingPath(*top)) top = panel;
   }
+  return top;
+}
+
+Element* ParkTopOpen(const QStringList& names) {
+  Element* top = TopOpen(names);
   if (top != nullptr) top->Park();
   return top;
 }

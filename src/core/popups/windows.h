@@ -25,6 +25,8 @@ void ShowNotEnoughCoins(const PopupContent& content);
 // Moves a panel onto the screen without changing the drawing order.
 void ShowPanel(Element& panel);
 void ShowPanel(const QString& name);
+// The one of these that is open and drawn over the others, if any is.
+Element* TopOpen(const QStringList& names);
 // For the back key: parks the one of these that is open and drawn over the others, and returns it.
 // Closing one beneath would leave the learner looking at a window that did not move.
 Element* ParkTopOpen(const QStringList& names);

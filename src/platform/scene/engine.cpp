@@ -8,6 +8,9 @@
 #include <QIcon>
 #include <QTimer>
 #include <chrono>
+#include <cstring>
+#include <deque>
+#include <string>
 
 #include "platform/device/clock.h"
 #include "platform/scene/run_wide.h"
@@ -39,6 +42,14 @@ void AtEndOfRun(std::function<void()> forget) { end_of_run_actions.push_back(std
 Devices& CurrentDevices() { return current_devices.value(); }
 
 std::unique_ptr<QObject> Engine::MakeApplication(int& argc, char** argv, Display display) {
+  // Qt would take the app's own --platform (android or ios) for the name of a windowing system.
+  static std::deque<std::string> renamed;  // Stays where it is, as argv must.
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument != "--platform" && !argument.starts_with("--platform=")) continue;
+    renamed.push_back("--device-platform" + std::string(argument.substr(strlen("--platform"))));
+    argv[i] = renamed.back().data();
+  }
   if (display == Display::None) qputenv("QT_QPA_PLATFORM", "offscreen");
   // A lesson video starts by itself, since the learner has pressed play already.
   QByteArray browser_flags = "--autoplay-policy=no-user-gesture-required --log-level=3";

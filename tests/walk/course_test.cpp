@@ -14,12 +14,13 @@ namespace {
 
 using namespace CommonUtility;
 
-// The road's levels on the map, and the number of stages of each.
+// The levels' places on the map, and the number of stages of each: the two of the road, the daily
+// course beside it and the special level, whose first stage is bought with coins.
 struct Level {
   int slot;
   int stages;
 };
-constexpr Level kRoad[] = {{1, 7}, {2, 6}};
+constexpr Level kCourse[] = {{1, 7}, {2, 6}, {8, 2}, {9, 2}};
 
 // What follows a cleared stage, until the stage list shows again.
 constexpr const char* kClearButtons[] = {"WindowMyStageStatus/btnClose",
@@ -205,10 +206,10 @@ class WholeCourse : public EditionJourney {
   }
 };
 
-TEST_P(WholeCourse, ANewLearnerPlaysEveryStageOfTheRoad) {
+TEST_P(WholeCourse, ANewLearnerPlaysEveryStageOfTheCourse) {
   Enter(GetParam());
   int cleared = 0;
-  for (const Level& level : kRoad) {
+  for (const Level& level : kCourse) {
     Tap(QString("LevelInfoItem%1/LevelImage").arg(level.slot));
     for (int played = 0; played < level.stages; ++played) {
       const std::vector<int> stages = StagesOfTheOpenLevel();
