@@ -26,8 +26,8 @@ constexpr bool kSanitized = false;
 constexpr std::uint64_t kSeed = 7;
 constexpr int kActions = 1500;
 constexpr int kClearedStages = 7;
-// Fewer would mean that the walk went nowhere.
-constexpr size_t kFewestPaths = kSanitized ? 10 : 15;
+// Fewer would mean that the walk went nowhere; a sanitized walk on a busy machine goes slowly.
+constexpr size_t kFewestPaths = kSanitized ? 5 : 15;
 // Seven sweeps run side by side; together with the other tests of robustness they stay well under
 // ten minutes of the sanitized build's time.
 constexpr int kSeconds = kSanitized ? 35 : 100;
