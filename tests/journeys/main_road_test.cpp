@@ -303,6 +303,22 @@ TEST_P(MainRoad, TheFourthClearedStageAsksHowTheLearnerLikesTheApp) {
   EXPECT_THAT(app().opened_addresses(), testing::IsEmpty());
 }
 
+TEST_P(MainRoad, AStepWhosePagesCannotBeHadIsNeitherOpenedNorReported) {
+  Enter(GetParam());
+  OpenFirstStage();
+  for (const char* reply :
+       {R"({"result":"-1"})", R"({"result":"OK"})", R"({"result":"OK","data":{}})"}) {
+    http().Answer("/slide/get/list", JsonReply(reply));
+    Tap("Step0/btnStart");
+    Wait(1);
+    DismissMessage("E001");
+    http().Restore();
+    EXPECT_TRUE(Sees("Step0/btnStart")) << reply;
+    EXPECT_FALSE(Sees("StepCompleteView/btnNextStage")) << reply;
+  }
+  EXPECT_THAT(http().BodiesSentTo("/step/complete/info"), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(, MainRoad, testing::ValuesIn(EveryEdition()), EditionName);
 
 }  // namespace

@@ -60,7 +60,8 @@ void slide_load_control::GetSlideDataServerCallBack(const QString& step, const R
     SetSlideDateTimeFromServer(step);
   }
   if (step != RequestStepSeq) return;
-  if (reply.IsOk()) {
+  // A step without pages would open on its completion and be reported done.
+  if (!slides.empty()) {
     build_.Stop();
     build_ = Run(Slide_Action_Start(slides));
     return;
