@@ -13,7 +13,9 @@ class FileDownloadHandler final : public DownloadHandler {
 
   bool ReceiveData(const QByteArray& data) override;
   void ReceiveContentLength(qint64 content_length) override { length = content_length; }
-  bool CompleteContent() override { return Open() && fs.commit(); }
+  // A body shorter than its announced length is a transfer that broke off, even when the
+  // connection closed quietly. (A compressed body arrives longer than announced.)
+  bool CompleteContent() override { return offset >= length && Open() && fs.commit(); }
   double GetProgress() const { return length == 0 ? 0 : double(offset) / double(length); }
 
  private:

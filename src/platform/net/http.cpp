@@ -69,6 +69,8 @@ class NetworkHttp final : public Http {
     }
     QObject::connect(reply, &QNetworkReply::finished, [reply, done, download = request.download] {
       reply->deleteLater();
+      // What is still buffered belongs to the body, too.
+      if (download && !BrokeOff(*reply)) StreamInto(*download, *reply);
       done(ResponseOf(*reply, download.get()));
     });
   }
