@@ -220,7 +220,7 @@ TEST_P(MainRoad, ALongQuizCheersHalfwayAndTheNextStepComesAfterAnAd) {
   EXPECT_FALSE(Sees("WindowInterCheerup"));
 }
 
-TEST_P(MainRoad, AClearedTestIsReviewedWithToastsAndReportsNothingWrong) {
+TEST_P(MainRoad, AClearedTestIsReviewedWithToastsAndEndsWithoutAClear) {
   EnterAsRegular(GetParam(), 1);
   Tap("LevelInfoItem1/LevelImage");
   Tap(kFirstStage);
@@ -232,6 +232,18 @@ TEST_P(MainRoad, AClearedTestIsReviewedWithToastsAndReportsNothingWrong) {
   Tap(PagePath() + "/SelectBox" + RightBox());
   EXPECT_TRUE(Sees("QuizSuccessView"));
   Wait(3);
+  EXPECT_THAT(http().BodiesSentTo("/quiz/complete/fail"), testing::IsEmpty());
+
+  // Played through again, the stage cheers the learner on and leads back to the stage list, with
+  // no clear view, as nothing new was cleared.
+  for (int page = 0; page < 12 && !Sees("WindowMyStageStatus/btnClose"); ++page) {
+    if (SeesOnPage("SelectBox1")) Choose(RightBox());
+  }
+  Tap("WindowMyStageStatus/btnClose");
+  Wait(3);
+  EXPECT_FALSE(Sees("StageCompleteView/btnNextStage"));
+  EXPECT_FALSE(Sees("StageCoinResultView/btnNextStage"));
+  EXPECT_TRUE(Sees(kFirstStage));
   EXPECT_THAT(http().BodiesSentTo("/quiz/complete/fail"), testing::IsEmpty());
 }
 

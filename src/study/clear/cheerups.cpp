@@ -2,6 +2,7 @@
 
 #include "core/prefs/preferences.h"
 #include "core/profile/myprofile_setup.h"
+#include "core/settings/app_const.h"
 #include "lesson/player/slide_load_control.h"
 #include "platform/audio/audio_source.h"
 
@@ -20,6 +21,7 @@ void PlayCelebration(Element& view) {
 }
 
 void study_cheerup_control::CheerupSetup(bool pStageComplete, int iCompleteStage) {
+  AppConst->STAGE_COMPLETE_COUNT = QString::number(iCompleteStage);
   IsStageComplete = pStageComplete;
   Self().Get<myprofile_setup>()->myprofile_stage_setup(iCompleteStage);
 }
