@@ -5,6 +5,7 @@
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
 #include "core/text/text_functions.h"
+#include "lesson/voice/my_words.h"
 #include "lesson/voice/voice_page.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/probe.h"
@@ -223,10 +224,54 @@ TEST_P(MyWords, AWordOpensOnTheVoicePageWhichGoesOnToTheNextAndRemovesOne) {
   Tap("SlideTemplate2View_Bookmark/btnWordAdd");
   Tap("WindowOkCancelPopUp/btnOK");
   Tap("WindowConfirmPopUp/btnClose");
+  const Rows deleted = http().BodiesSentTo("/myword/delete/info");
+  ASSERT_EQ(deleted.size(), 1);
+  EXPECT_EQ(deleted[0].Text("user_myword_oper"), "D");
+  EXPECT_EQ(deleted[0].Text("slide_detail_seq"), words[1].Id("slide_detail_seq"));
   EXPECT_FALSE(Sees("SlideTemplate2View_Bookmark/SlideNo"));
   EXPECT_TRUE(Sees("BookmarkItem0"));
   EXPECT_FALSE(Sees("BookmarkItem1"));
   EXPECT_TRUE(IsMusicPlaying());
+}
+
+TEST_P(MyWords, ASavedWordIsPractisedAsInTheLessonAndLetsTheMicrophoneGoOnTheWayOut) {
+  EnterWithSavedWords(GetParam());
+  OpenMyWords();
+  const Rows words =
+      At("BookmarkListView").Get<bookmark_data_load>()->Server_Bookmark_Dictionay_Cache;
+  ASSERT_EQ(words.size(), kWordsSaved);
+  Tap("BookmarkItem0/btnDetail");
+  WaitFor("WindowVoiceHelp/btnClose");
+  Tap("WindowVoiceHelp/btnClose");
+  const QString view = kSavedWordView;
+  EXPECT_EQ(Text(view + "/btnWordAdd"), Message("005"));
+  EXPECT_FALSE(Sees(view + "/LeftButton") || Sees(view + "/RightButton"));
+  EXPECT_FALSE(Sees("TestBanner"));
+
+  // A take on a saved word is graded as in the lesson; the word was passed there, so it is not
+  // reported again.
+  const QString voice = words[0].Text("voice_name1");
+  ASSERT_TRUE(app().Say(ContentFile(voice)).isEmpty()) << voice.toStdString();
+  Tap(view + "/btnRecordStart");
+  Wait(2.5);
+  Tap(view + "/btnRecordStart");
+  WaitFor("SlideVoiceSuccessView");
+  Wait(2.5);
+  EXPECT_TRUE(http().BodiesSentTo("/slide2/complete/success").empty());
+  EXPECT_FALSE(Text(view + "/MyVoiceText").isEmpty());
+  EXPECT_TRUE(Sees(view + "/btnHear"));
+
+  // The next word starts without the last word's take.
+  Tap(view + "/btnNextSlide");
+  Wait(1);
+  EXPECT_FALSE(Sees(view + "/MyVoiceText"));
+  Tap(view + "/btnRecordStart");
+  Wait(1);
+  EXPECT_TRUE(app().microphone().IsOpen());
+  Tap(view + "/btnBack");
+  EXPECT_FALSE(app().microphone().IsOpen());
+  EXPECT_FALSE(Sees(view + "/SlideNo"));
+  EXPECT_TRUE(Sees("BookmarkItem0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, MyWords, testing::ValuesIn(EveryEdition()), EditionName);

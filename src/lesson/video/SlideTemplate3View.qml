@@ -3,7 +3,8 @@ import Velomar.Platform
 import Velomar.Core
 import Velomar.Lesson
 
-// A lesson video: its still with a play button over it, what it shows, and more videos.
+// A lesson video: its still with a play button in its corner, clear of what the still shows, what
+// it shows, and more videos.
 SlideFrame {
     SlideTemplate3Play {}
     VideoPlayer {}
@@ -14,7 +15,7 @@ SlideFrame {
             Picture { name: "SlideImage1"; sprite: "Icon/video"; size: Qt.size(940, 576); radius: Theme.smallRadius; color: Theme.actionWash }
             IconButton {
                 name: "btnYoutube"; icon: "play"; textId: "Video_Play"
-                size: Qt.size(200, 200)
+                pin: Node.BottomRight; at: Qt.point(-40, 40); size: Qt.size(170, 170)
                 color: Theme.action; ink: Theme.inverse
             }
         }

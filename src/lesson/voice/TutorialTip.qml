@@ -12,6 +12,7 @@ Node {
     property alias noteAt: bubble.at
     property alias handAt: hand.at
     property alias handAngle: hand.rotation
+    property real noteWidth: 760
     // Whether the control is one of those at the top of the page. On a tall screen the tip then
     // moves with them.
     property bool atTop: true
@@ -24,10 +25,10 @@ Node {
 
         Card {
             id: bubble
-            size: Qt.size(760, note.height + 56)
+            size: Qt.size(tip.noteWidth, note.height + 56)
             outline: Theme.reward; outlineWidth: 6
 
-            Caption { id: note; size: Qt.size(680, 0); grows: true; bold: true; color: Theme.rewardInk }
+            Caption { id: note; size: Qt.size(tip.noteWidth - 80, 0); grows: true; bold: true; color: Theme.rewardInk }
         }
         Picture { id: hand; sprite: "Scene/hand"; size: Qt.size(150, 150) }
     }
