@@ -4,6 +4,7 @@
 #include "lesson/page/page_view.h"
 #include "platform/device/screen.h"
 #include "platform/scene/scene.h"
+#include "quiz/score/quiz_result_view_control.h"
 #include "tests/support/journey.h"
 
 namespace velomar {
@@ -102,6 +103,15 @@ TEST_P(MainRoad, ANewLearnerPagesALessonByButtonAndSwipe) {
     Wait(1);
   }
   EXPECT_TRUE(Sees("StepCompleteView/Done"));
+  // Taps that land on the view are counted: apart, as one; in quick succession, as a double tap.
+  const auto* latch = Scene::Object("StepCompleteView").Get<quiz_double_click_check>();
+  ASSERT_NE(latch, nullptr);
+  Tap("StepCompleteView/Done");
+  Wait(1);
+  app().Tap("StepCompleteView/Done");
+  EXPECT_EQ(latch->ClickCount, 1);
+  app().Tap("StepCompleteView/Done");
+  EXPECT_EQ(latch->ClickCount, 2);
   Tap("StepCompleteView/btnNextStage");
   Wait(3);
   ASSERT_THAT(http().BodiesSentTo("/step/complete/info"), testing::SizeIs(1));

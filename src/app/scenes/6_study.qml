@@ -10,7 +10,11 @@ LearnerScene {
     Node { name: "InterstitialControl"; InterstitialControl { id: nextStep } }
     LevelTopView {}
     StageDetailView {}
-    SlideTopView { onNextStepTapped: button => nextStep.StepIntermediateShow(button) }
+    SlideTopView {
+        onNextStepTapped: button => nextStep.StepIntermediateShow(button)
+        // Counts a quick second tap that lands on the step-complete view.
+        QuizDoubleClickCheck {}
+    }
     QuizToast { name: "QuizSuccessView"; success: true }
     QuizToast { name: "QuizFailView" }
     VoiceCheckingView {}

@@ -8,6 +8,8 @@ Node {
     id: player
 
     signal nextStepTapped(Element button)
+    // What a scene adds to the player goes on the step-complete view, the page after the last.
+    default property alias completeViewParts: completeView.data
 
     name: "SlideTopView"
     stretch: Node.Fill; at: Theme.parked
@@ -17,6 +19,7 @@ Node {
     Backdrop {}
     Node { name: "SlidePages"; stretch: Node.Fill }
     View {
+        id: completeView
         name: "StepCompleteView"; tag: "ActiveSlide"
         at: Theme.parked
 
