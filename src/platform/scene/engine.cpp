@@ -1,6 +1,9 @@
 #include "platform/scene/engine.h"
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,9 +28,19 @@ namespace {
 constexpr std::chrono::milliseconds kFramePeriod(16);
 // A stall is not played back as one huge step.
 constexpr double kLongestFrame = 0.1;
+// How often freed memory goes back to the system, in frames.
+constexpr int kFramesBetweenTrims = 120;
 
 std::vector<std::function<void()>> end_of_run_actions;
 std::optional<Devices> current_devices;
+
+// Pictures, pages and scenes come and go in big blocks, and the C library keeps what they free in
+// the middle of its heap for later. Handing those pages back now and then keeps the app small.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 bool HasGpu() { return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty(); }
 
@@ -94,6 +107,10 @@ void Engine::Frame(double seconds) {
   stage_->LatchInput();
   CurrentDevices().speaker->Advance(seconds);
   world_->Frame();
+  if (++frames_since_trim_ >= kFramesBetweenTrims) {
+    frames_since_trim_ = 0;
+    GiveBackFreedMemory();
+  }
   // A desktop app is as often killed as closed, so nothing waits for the end of the run.
   Prefs::Save();
 }

@@ -29,6 +29,7 @@ class Engine {
  private:
   std::unique_ptr<Stage> stage_;
   std::unique_ptr<World> world_;
+  int frames_since_trim_ = 0;
 };
 
 }  // namespace velomar

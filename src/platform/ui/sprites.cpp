@@ -1,12 +1,15 @@
 #include "platform/ui/sprites.h"
 
 #include <QCache>
+#include <QDateTime>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSet>
 #include <QSvgRenderer>
+#include <map>
 #include <span>
 
 #include "platform/scene/run_wide.h"
@@ -26,6 +29,7 @@ struct Library {
 
   QSet<QString> files;
   QCache<QString, QImage> drawn{kCacheBytes};
+  std::map<QString, std::weak_ptr<const QImage>> decoded;
 };
 constexpr RunWide<Library> kLibrary;
 
@@ -66,12 +70,25 @@ QImage Compose(QSizeF source_size, const Sprites::Look& look, const Paint& paint
 }  // namespace
 
 std::optional<Texture> Texture::Load(const QString& path) {
+  // A picture that several pages show is decoded once, for as long as one of them shows it. A file
+  // written anew since is decoded anew.
+  const QFileInfo file(path);
+  const QString key = QString::number(file.lastModified().toMSecsSinceEpoch()) + ' ' +
+                      QString::number(file.size()) + ' ' + file.absoluteFilePath();
+  auto& decoded = kLibrary->decoded;
+  std::erase_if(decoded, [](const auto& entry) { return entry.second.expired(); });
+  Texture texture;
+  if (const auto found = decoded.find(key); found != decoded.end()) {
+    texture.image_ = found->second.lock();
+    return texture;
+  }
+
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
   if (reader.format() != "png" && reader.format() != "jpeg") return std::nullopt;
-  Texture texture;
   texture.image_ = std::make_shared<QImage>(reader.read());
   if (texture.image_->isNull()) return std::nullopt;
+  decoded[key] = texture.image_;
   return texture;
 }
 
