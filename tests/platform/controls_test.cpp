@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include "core/popups/windows.h"
@@ -10,6 +13,7 @@
 #include "platform/scene/probe.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/text_node.h"
+#include "platform/ui/texture.h"
 #include "tests/support/sandbox.h"
 
 namespace velomar {
@@ -228,6 +232,27 @@ TEST_F(Physics, ABodyFallsWhenLetGoAndRestsOnTheFloor) {
   view["Floor"].Destroy();
   Wait(1);
   EXPECT_LT(ball.Position().y(), -1000);
+}
+
+TEST(Texture, APictureIsDecodedOnceWhileItIsShownAndAgainOnceItsFileChanges) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("photo.png");
+  const auto write = [&](QColor colour, int side) {
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(path, "PNG"));
+  };
+  write(Qt::red, 8);
+  std::optional<Texture> first = Texture::Load(path);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(Texture::Load(path)->image().cacheKey(), first->image().cacheKey());
+
+  QFile::remove(path);
+  write(Qt::blue, 16);  // a file of another length, however little time has passed
+  const std::optional<Texture> changed = Texture::Load(path);
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->Size(), QSize(16, 16));
+  EXPECT_FALSE(Texture::Load(folder.filePath("missing.png")));
 }
 
 }  // namespace
