@@ -1,4 +1,5 @@
-// Every request that the app sends on a walk over its screens fails once, in one way per test:
+// Every request that the app sends on a walk over its screens, a download of a picture, a voice or
+// a lesson file among them, fails once, in one way per test:
 // the app must not crash, report a success, add coins or lose the account, and the learner must
 // still find a way on or back. VELOMAR_SWEEP_ACTIONS makes the walks longer.
 #include <QElapsedTimer>
@@ -31,6 +32,8 @@ constexpr size_t kFewestPaths = kSanitized ? 5 : 15;
 // Seven sweeps run side by side; together with the other tests of robustness they stay well under
 // ten minutes of the sanitized build's time.
 constexpr int kSeconds = kSanitized ? 35 : 100;
+constexpr size_t kFewestDownloads = kSanitized ? 2 : 5;
+constexpr int kDownloadsShown = 4;
 constexpr int kMostReports = 5;
 constexpr int kStatusOk = 200;
 // The messages that tell of a success: a bonus, a like, a purchase, a reward, a saved or removed
@@ -58,6 +61,8 @@ const FaultCase kFaults[] = {{Fault::Dropped, "DroppedConnection"},
 void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
 
 QString PathOf(const HttpRequest& request) { return QUrl(request.url).path(); }
+
+bool IsDownload(const QString& path) { return path.section('/', -1).contains('.'); }
 
 // Each value of another type than the app expects.
 QJsonValue Mistyped(const QJsonValue& value) {
@@ -127,7 +132,7 @@ class FaultSweep : public RandomWalk, public testing::WithParamInterface<FaultCa
     const Fault fault = GetParam().fault;
     http().stand_in = [this, fault](const HttpRequest& request) -> std::optional<HttpResponse> {
       const QString path = PathOf(request);
-      if (request.method != HttpRequest::Method::Post || broken_.contains(path)) return {};
+      if (broken_.contains(path)) return {};
       if (fault == Fault::Late) {
         // One reply is held at a time, until the learner has moved on.
         if (!may_hold_ || !late_path_.isEmpty()) return {};
@@ -261,10 +266,15 @@ TEST_P(FaultSweep, EveryRequestFailsWithoutHarm) {
       Relaunch();
     }
   }
-  std::cout << GetParam().name << " in " << actions() << " actions broke " << broken_.size()
-            << " paths: " << QStringList(broken_.begin(), broken_.end()).join(' ').toStdString()
-            << '\n';
-  EXPECT_GE(broken_.size(), kFewestPaths);
+  // A download's path names its file, so the requests to the app server are told apart from them.
+  QStringList requests, downloads;
+  for (const QString& path : broken_) (IsDownload(path) ? downloads : requests) << path;
+  std::cout << GetParam().name << " in " << actions() << " actions broke " << requests.size()
+            << " request paths: " << requests.join(' ').toStdString() << "\nand "
+            << downloads.size() << " downloads, such as "
+            << downloads.mid(0, kDownloadsShown).join(' ').toStdString() << '\n';
+  EXPECT_GE(requests.size(), kFewestPaths);
+  EXPECT_GE(downloads.size(), kFewestDownloads);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultSweep, testing::ValuesIn(kFaults),
