@@ -175,6 +175,7 @@ TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
             is_free ? "998" : "999");
   EXPECT_FALSE(Sees("QuestionDetailView/btnOpenSave"));
   EXPECT_EQ(Text("QuestionDetail/question_status"), Message("003"));
+  const Rgb waiting_look = At("QuestionDetail/question_status").Tint();
   EXPECT_FALSE(Sees("QuestionDetail/btnDetail"));
   EXPECT_EQ(GetUserTotalCoin().toInt(), coins_after);
 
@@ -193,6 +194,8 @@ TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
   OpenBoard("btnQuestion");
   Tap("btnMyPage");
   EXPECT_EQ(Text("QuestionDetail/question_status"), Message("004"));
+  // The two states are told apart at a glance.
+  EXPECT_NE(At("QuestionDetail/question_status").Tint(), waiting_look);
   Tap("QuestionDetail/btnDetail");
   EXPECT_TRUE(Sees("QuestionDetail/answer_context"));
   // A link ends where the white space begins.

@@ -16,7 +16,8 @@ Card {
         color: Theme.rewardWash
 
         Icon { id: icon; pin: Node.TopLeft; at: Qt.point(24, -24); size: Qt.size(48, 48); color: Theme.reward }
-        Label { at: Qt.point(24, 26); size: Qt.size(200, 90); fontSize: 64; bold: true; wraps: false; color: Theme.rewardInk }
+        // Right of the icon, so that a long figure shrinks before it reaches it.
+        Label { at: Qt.point(34, 20); size: Qt.size(184, 90); fontSize: 64; bold: true; wraps: false; color: Theme.rewardInk }
         Label { id: label; at: Qt.point(0, -58); size: Qt.size(260, 56); fontSize: Theme.smallText; wraps: false }
     }
 

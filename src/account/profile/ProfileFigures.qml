@@ -12,7 +12,8 @@ Node {
         color: Theme.rewardWash
 
         Icon { id: icon; pin: Node.TopLeft; at: Qt.point(28, -28); size: Qt.size(52, 52); color: Theme.reward }
-        Label { at: Qt.point(30, 30); size: Qt.size(280, 100); fontSize: Theme.displayText; bold: true; wraps: false; color: Theme.rewardInk }
+        // Right of the icon, so that a long figure shrinks before it reaches it.
+        Label { at: Qt.point(44, 30); size: Qt.size(264, 100); fontSize: Theme.displayText; bold: true; wraps: false; color: Theme.rewardInk }
         Label { id: label; at: Qt.point(0, -60); size: Qt.size(370, 60); fontSize: Theme.smallText; wraps: false; color: Theme.ink }
     }
 

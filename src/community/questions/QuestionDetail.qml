@@ -27,7 +27,8 @@ Card {
             Tag {
                 name: "question_status"
                 pin: Node.TopLeft; at: Qt.point(48, -16); size: Qt.size(300, 52)
-                color: Theme.rewardWash; ink: Theme.rewardInk
+                // White, so that the tint from code is the colour of the question's state.
+                color: Theme.surface; ink: Theme.rewardInk
             }
             Icon { icon: "heart"; pin: Node.BottomLeft; at: Qt.point(48, 20); size: Qt.size(40, 40); color: Theme.wrong }
             Label { name: "good_count"; pin: Node.BottomLeft; at: Qt.point(100, 14); size: Qt.size(300, 52); fontSize: Theme.smallText; wraps: false; align: Text.AlignLeft; color: Theme.softInk }

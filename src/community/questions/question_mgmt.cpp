@@ -78,6 +78,12 @@ constexpr LayoutShift kEditorShifts[] = {
 bool IsAnswered(const Record& question) { return question.Text("question_status") == kIsAnswered; }
 bool HasFreeTicket() { return GetQuestionFreeTicket() == "Y"; }
 
+// The colours of Theme's reward and right washes and inks: waiting is orange, answered is green.
+constexpr Rgb kAwaitingWash{255, 240, 220};
+constexpr Rgb kAwaitingInk{184, 79, 0};
+constexpr Rgb kAnsweredWash{224, 246, 233};
+constexpr Rgb kAnsweredInk{18, 128, 74};
+
 QString StatusOf(const Record& question) {
   const QString status = question.Text("question_status");
   if (status == "1" || status == "2") return kAwaitingAnswer;
@@ -121,6 +127,9 @@ void QuestionMgmt::FillRow(Element& row, const Record& question) {
   FillEntryText(row, "question_detail", question.Text("question_detail"), kTextPadding);
   if (const QString status = StatusOf(question); !status.isEmpty())
     row.SetText("question_status", status);
+  Element& status_tag = row["question_status"];
+  status_tag.SetTint(IsAnswered(question) ? kAnsweredWash : kAwaitingWash);
+  status_tag.SetTextColor(IsAnswered(question) ? kAnsweredInk : kAwaitingInk);
   row.SetText("good_count", Counted(kLikes, question.Id("good_count")));
 
   Element& like = row["btnGood"];
