@@ -17,13 +17,13 @@ constexpr Edition kEditions[] = {
      "私が使っている本格韓国語学習アプリ「Velomar」です。\n"
      "ゲーム感覚で楽しく進められます。\n"
      "無料ですので、是非試してください～\n"},
-    {"vn.quorbex.velomar", "VET", "Ứng dụng học tiếng Hàn Velomar",
+    {"vn.quorbex.velomar", "VET", "Đây là App học tiếng Hàn tôi đang dùng, tên là [Velomar]",
      "Đây là App học tiếng Hàn tôi đang dùng, tên là [Velomar], \n"
      "học tiếng hàn dễ như chơi game! Còn free nữa! \n"
      "Các bạn hãy thử dùng nhé.\n"},
-    {"en.quorbex.velomar", "ENG", "Velomar, a free Korean app",
+    {"en.quorbex.velomar", "ENG", "Velomar",
      "I'm using [Velomar], a free Korean learning app. \n"
-     "It takes you from the alphabet to words and everyday phrases.\n"
+     "It teaches from the alphabet to words, and even grammar.\n"
      "Check it out if you're interested in learning Korean! :)\n"},
 };
 

@@ -12,6 +12,6 @@ Box {
     Label {
         textId: "TestAd_Banner"
         at: Qt.point(125, 0); size: Qt.size(750, 110)
-        fontSize: Theme.tagText; align: Text.AlignLeft; color: Theme.inverse
+        fontSize: Theme.smallText; align: Text.AlignLeft; color: Theme.inverse
     }
 }
