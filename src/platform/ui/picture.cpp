@@ -1,6 +1,7 @@
 #include "platform/ui/picture.h"
 
 #include <QSGImageNode>
+#include <algorithm>
 
 #include "platform/scene/stage.h"
 #include "platform/ui/sprites.h"
@@ -41,7 +42,7 @@ QString Picture::ShownSprite() const {
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
   delete old;
-  const double pixels_per_unit = Stage::Current().PixelsPerUnit();
+  const double pixels_per_unit = Stage::Current().PixelsPerUnit() * std::clamp(detail_, 0.1, 1.0);
   const Sprites::Look look{.size = (element()->Size() * pixels_per_unit).toSize(),
                            .fit = covers_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio,
                            .tint = shade(),

@@ -13,6 +13,9 @@ class Picture : public Node {
   // Fills the node and crops the rest, where a picture otherwise fits inside it whole.
   Q_PROPERTY(bool covers MEMBER covers_ FINAL)
   Q_PROPERTY(double radius MEMBER radius_ FINAL)
+  // The share of the screen's pixels in which a large, soft backdrop is drawn before it is
+  // scaled up: it draws in a fraction of the time and holds a fraction of the memory.
+  Q_PROPERTY(double detail MEMBER detail_ FINAL)
 
  public:
   explicit Picture(QQuickItem* parent = nullptr);
@@ -31,6 +34,7 @@ class Picture : public Node {
   std::optional<Texture> override_texture_;
   bool covers_ = false;
   double radius_ = 0;
+  double detail_ = 1;
 };
 
 }  // namespace velomar

@@ -17,7 +17,10 @@
 namespace velomar {
 namespace {
 
-constexpr qsizetype kCacheBytes = qsizetype{16} * 1024 * 1024;
+constexpr qsizetype kCacheBytes = qsizetype{8} * 1024 * 1024;
+// A scene's background is drawn once for the scene and would only crowd out the small pictures
+// that every scene shares, such as icons and buttons.
+constexpr qsizetype kLargestCached = kCacheBytes / 2;
 
 QString FileOf(const QString& name) { return ":/sprites/" + name + ".svg"; }
 
@@ -105,7 +108,8 @@ QImage Sprites::Draw(const QString& name, const Look& look) {
   QImage image = Compose(svg.viewBoxF().size(), look, [&](QPainter& painter, const QRectF& target) {
     svg.render(&painter, target);
   });
-  kLibrary->drawn.insert(key, new QImage(image), image.sizeInBytes());
+  if (image.sizeInBytes() <= kLargestCached)
+    kLibrary->drawn.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }
 
