@@ -56,6 +56,9 @@ function(velomar_add_module name uri)
   target_link_libraries(${target} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
   # A library that is only reached from QML must be loaded all the same.
   target_link_options(${target} PRIVATE LINKER:--no-undefined PUBLIC LINKER:--no-as-needed)
+  # Calls within the library go straight to its own functions, rather than through a look-up by
+  # name when the app starts: that look-up took half of the launch.
+  target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
 
   string(REPLACE "." "/" folder ${uri})
   qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN RESOURCE_PREFIX /qml

@@ -19,15 +19,22 @@ void MainSound::Awake() {
   AppConst->DONT_DESTROY << kObjectName;
 
   soundClip = &Self().Ensure<AudioSource>();
-  soundClip->SetClip(LoadBuiltInClip("Sound/main_sound"));
   soundClip->SetLoop(true);
   soundClip->SetVolume(kVolume);
+  Run(LoadMusic());
+}
+
+// Decoding the music takes longer than a frame, so it waits until the first screen is drawn.
+Routine MainSound::LoadMusic() {
+  co_await NextFrame();
+  soundClip->SetClip(LoadBuiltInClip("Sound/main_sound"));
+  is_loaded_ = true;
   MainSound_Play();
 }
 
 void MainSound::MainSound_Play() {
   const auto* player = Scene::Find<MainSound>(kObjectName);
-  if (player == nullptr || CommonUtility::GetBGMOff() == "Y") return;
+  if (player == nullptr || !player->is_loaded_ || CommonUtility::GetBGMOff() == "Y") return;
   Services().ads->SetApplicationMuted(false);
   if (!player->soundClip->IsPlaying()) player->soundClip->Play();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/audio/audio_source.h"
+#include "platform/scene/routine.h"
 
 namespace velomar {
 
@@ -18,7 +19,10 @@ class MainSound : public Component {
   void Awake() override;
 
  private:
+  Routine LoadMusic();
+
   AudioSource* soundClip = nullptr;
+  bool is_loaded_ = false;
 };
 
 }  // namespace velomar
