@@ -25,7 +25,7 @@ SlideFrame {
     RecordButton { at: Qt.point(0, -650); Badge { text: "2" } }
     QuietButton { name: "voice_skip_button"; labelId: "Voice_Skip"; icon: "skip_next"; at: Qt.point(330, -680); size: Qt.size(320, 112); fontSize: Theme.smallText }
 
-    Tip { name: "SlideTenplate2View_Help1"; noteId: "Voice_Tip_Listen"; noteWidth: 700; noteAt: Qt.point(110, 400); handAt: Qt.point(-310, 540); handAngle: 35 }
+    Tip { name: "SlideTenplate2View_Help1"; noteId: "Voice_Tip_Listen"; noteWidth: 800; noteAt: Qt.point(0, -125); handAt: Qt.point(-205, 470); handAngle: 35 }
     Tip { name: "SlideTenplate2View_Help2"; noteId: "Voice_Tip_Steps"; atTop: false; noteAt: Qt.point(0, -420); handAt: Qt.point(-240, -560); handAngle: 200 }
     Tip { name: "SlideTenplate2View_Help3"; noteId: "Voice_Tip_Record"; atTop: false; noteAt: Qt.point(0, -340); handAt: Qt.point(170, -510); handAngle: 205 }
     Tip { name: "SlideTenplate2View_Help4"; noteId: "Voice_Tip_Colours"; atTop: false; noteAt: Qt.point(0, -245); handAt: Qt.point(-250, -505); handAngle: 185 }
