@@ -127,7 +127,7 @@ Text Outline::Translations() const {
 }
 
 Text Outline::TakeBody() {
-  const Text body = Text::Written([this](Language language) {
+  Text body = Text::Written([this](Language language) {
     std::string text;
     for (const Outline* line : TakeAll(CodeOf(language))) {
       text.append(text.empty() ? "" : kLineBreak).append(line->value_);

@@ -80,7 +80,7 @@ ShownPassCode MakePassCode(Transaction& tx, Id learner, const std::string& devic
     }
   }
   const std::string nonce = NewSecret();
-  const ShownPassCode fresh{DerivePassCode(device_key, nonce), tx.now() + kPassCodeLife, false};
+  ShownPassCode fresh{DerivePassCode(device_key, nonce), tx.now() + kPassCodeLife, false};
   tx.Run("INSERT OR REPLACE INTO pass_codes VALUES (?, ?, ?, ?, 0)", learner, Digest(fresh.code),
          nonce, fresh.expires_at);
   return fresh;
