@@ -17,7 +17,7 @@ Node {
         // The picture is drawn taller than the band that shows it, so that the band holds its lower,
         // busier part: the place itself rather than a cloud cut in half at the top of the screen.
         Node {
-            pin: Node.Bottom; at: Qt.point(0, 80); stretch: Node.Across; size: Qt.size(0, picture.height / 1.4)
+            pin: Node.Bottom; at: Qt.point(0, 80); size: Qt.size(picture.width, picture.height / 1.4)
             clip: true
 
             Picture {
