@@ -3,6 +3,7 @@
 #include "core/prefs/preferences.h"
 #include "lesson/page/page_view.h"
 #include "platform/device/screen.h"
+#include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
 #include "quiz/score/quiz_result_view_control.h"
 #include "tests/support/journey.h"
@@ -117,6 +118,25 @@ TEST_P(MainRoad, ANewLearnerPagesALessonByButtonAndSwipe) {
   ASSERT_THAT(http().BodiesSentTo("/step/complete/info"), testing::SizeIs(1));
   EXPECT_EQ(http().BodiesSentTo("/step/complete/info")[0].Text("step_seq"), "401");
   EXPECT_TRUE(Sees("Step1/btnStart"));
+}
+
+TEST_P(MainRoad, TheLastIslandsScrollClearOfTheButtonsOverTheMap) {
+  EnterAsRegular(GetParam(), 1);
+  const QPointF middle = Probe::VisibleRect(Probe::Root()).center();
+  for (int stroke = 0; stroke < 8; ++stroke) {
+    app().Swipe(middle + QPointF(0, 500), middle - QPointF(0, 500));
+    Wait(1);
+  }
+  for (const char* slot : {"LevelInfoItem10", "LevelInfoItem11"}) {
+    const QRectF place = At(slot).ScreenRect();
+    for (const char* above : {"btnContinue", "btnDailyVelomar", "btnShare", "BannerImageParent",
+                              "BottomMenu/btnStudy"}) {
+      const Element* button = app().Find(above);
+      if (button != nullptr && !button->ScreenRect().isEmpty()) {
+        EXPECT_FALSE(place.intersects(button->ScreenRect())) << slot << " under " << above;
+      }
+    }
+  }
 }
 
 TEST_P(MainRoad, PracticeForgivesAndTheTestClearsTheStageForItsBonus) {

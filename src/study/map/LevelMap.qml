@@ -3,7 +3,8 @@ import Velomar.Platform
 import Velomar.Core
 import Velomar.Study
 
-// The road through Korea, with seven slots on land and four on islands.
+// The road through Korea, with seven slots on land and four on islands. The sea runs on below the
+// last islands so that they can be scrolled clear of the buttons that float over the map's foot.
 ScrollArea {
     component Fish: Picture {
         property real lastX: 0
@@ -23,14 +24,14 @@ ScrollArea {
     size: Qt.size(1150, 1700)
 
     Node {
-        pin: Node.Top; stretch: Node.Across; size: Qt.size(0, 3760)
+        pin: Node.Top; stretch: Node.Across; size: Qt.size(0, 4178)
 
         Box {
             name: "RoadBack"
-            pin: Node.Top; size: Qt.size(1150, 3760)
+            pin: Node.Top; size: Qt.size(1150, 4178)
             color: Theme.ground
 
-            Picture { sprite: "Scene/road"; covers: true; detail: 0.7; size: Qt.size(1504, 3760) }
+            Picture { sprite: "Scene/road"; covers: true; detail: 0.7; size: Qt.size(1504, 4178) }
         }
         Fish { name: "FishInSea_1"; at: Qt.point(200, -2960) }
         Fish { name: "FishInSea_2"; at: Qt.point(-80, -3340) }

@@ -14,10 +14,17 @@ Node {
 
     pin: Node.Top; size: Qt.size(1080, 540)
     data: [
-        Picture {
-            id: picture
-            sprite: "Place/seoul"; covers: true
-            pin: Node.Bottom; at: Qt.point(0, 80); size: Qt.size(1150, 460 + (Display.size.height - 1920) / 2)
+        // The picture is drawn taller than the band that shows it, so that the band holds its lower,
+        // busier part: the place itself rather than a cloud cut in half at the top of the screen.
+        Node {
+            pin: Node.Bottom; at: Qt.point(0, 80); size: Qt.size(picture.width, picture.height / 1.4)
+            clip: true
+
+            Picture {
+                id: picture
+                sprite: "Place/seoul"; covers: true
+                pin: Node.Bottom; size: Qt.size(1150, 1.4 * (460 + (Display.size.height - 1920) / 2))
+            }
         },
         IconButton {
             name: "btnBack"; icon: "back"; textId: "Common_Back"
