@@ -31,7 +31,7 @@ ScrollArea {
             pin: Node.Top; size: Qt.size(1150, 4178)
             color: Theme.ground
 
-            Picture { sprite: "Scene/road"; covers: true; detail: 0.7; size: Qt.size(1504, 4178) }
+            Picture { sprite: "Scene/road"; covers: true; detail: 0.5; size: Qt.size(1504, 4178) }
         }
         Fish { name: "FishInSea_1"; at: Qt.point(200, -2960) }
         Fish { name: "FishInSea_2"; at: Qt.point(-80, -3340) }
