@@ -253,7 +253,7 @@ TEST_P(FaultSweep, EveryRequestFailsWithoutHarm) {
       }
       Do("wait 2");
       trouble = Trouble();
-      // Unless the app had to start again, for a scene that is not built yet.
+      // Unless the app quit and had to start again.
       if (trouble.isEmpty() && launches == launches_) trouble = Harm(before);
       if (trouble.isEmpty() && launches == launches_) trouble = WayOutTrouble();
       if (!trouble.isEmpty())

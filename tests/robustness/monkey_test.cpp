@@ -54,10 +54,14 @@ TEST_F(Monkey, NeverCrashesWarnsOrSticks) {
             << " actions in " << clock.elapsed() / 1000 << " s reached "
             << Joined(scenes_reached()).toStdString() << "; missed "
             << (missed.empty() ? "none" : Joined(missed).toStdString()) << " of the app's "
-            << ScenesOfTheApp().size() << " scenes; asked for, but not built: "
-            << (scenes_not_built().empty() ? "none" : Joined(scenes_not_built()).toStdString())
-            << "; the lobby stopped with nothing to tap " << lobby_dead_ends() << " times\n";
-  EXPECT_TRUE(scenes_reached().contains("5_main"));
+            << ScenesOfTheApp().size() << " scenes; the lobby stopped with nothing to tap "
+            << lobby_dead_ends() << " times\n";
+  // A walk cut short by the clock, as under the sanitizers, need not have gone everywhere.
+  if (actions() >= kActions) {
+    EXPECT_THAT(missed, testing::IsEmpty());
+  } else {
+    EXPECT_TRUE(scenes_reached().contains("5_main"));
+  }
 }
 
 }  // namespace

@@ -220,22 +220,8 @@ void RandomWalk::Step() {
 QString RandomWalk::Trouble(double stuck_seconds) {
   QStringList warnings = TakeWarnings();
   warnings.removeDuplicates();
-  // A button may lead to a scene that is still being built, and the learner then waits for it in
-  // vain: the summary names those scenes, and the walk starts the app again.
-  static const QRegularExpression unbuilt(R"re(^There is no scene named "(\d+_\w+)"$)re");
-  bool asked_for_unbuilt_scene = false;
-  warnings.removeIf([&](const QString& warning) {
-    const auto match = unbuilt.match(warning);
-    if (match.hasMatch()) scenes_not_built_.insert(match.captured(1).toLower());
-    asked_for_unbuilt_scene |= match.hasMatch();
-    return match.hasMatch();
-  });
   if (!warnings.isEmpty()) return "A warning: " + warnings.join("\n  ");
   if (Scene::ActiveName().isEmpty()) return "No scene is active";
-  if (asked_for_unbuilt_scene) {
-    Relaunch();
-    return {};
-  }
 
   if (!IsLoading() || http().IsBusy()) {
     loading_since_ = -1;

@@ -40,8 +40,6 @@ class RandomWalk : public Journey {
   std::uint64_t seed() const { return seed_; }
   int actions() const { return actions_; }
   const std::set<QString>& scenes_reached() const { return scenes_reached_; }
-  // Scenes that a button asked for although the app has none of that name.
-  const std::set<QString>& scenes_not_built() const { return scenes_not_built_; }
   // How often the lobby stopped with nothing to tap, so that the app had to start again.
   int lobby_dead_ends() const { return lobby_dead_ends_; }
 
@@ -60,7 +58,6 @@ class RandomWalk : public Journey {
   int actions_ = 0;
   QStringList commands_since_launch_;
   std::set<QString> scenes_reached_;
-  std::set<QString> scenes_not_built_;
   // How often each element of each scene was tapped, so that the walk prefers what is new.
   std::map<QString, int> taps_;
   double loading_since_ = -1;

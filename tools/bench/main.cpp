@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QQuickItem>
@@ -311,11 +310,6 @@ class Server {
   QString address_;
 };
 
-bool HasView(const QString& name) {
-  QDirIterator walk(":/qml", {name + ".qml"}, QDir::Files, QDirIterator::Subdirectories);
-  return walk.hasNext();
-}
-
 void MeasureLaunch(const Server& server, QTemporaryDir& folder) {
   std::cerr << "Launching\n";
   std::vector<double> empty, lobby;
@@ -387,11 +381,10 @@ void MeasureMainRoad(const Server& server, QTemporaryDir& folder) {
   bench.app().Tap("Step0/btnStart");
   bench.WaitFor([&] { return pages() > 1 && !bench.IsLoading(); });
   bench.Wait(2);
-  // Of the pages of kinds whose views are built, as many copies as make the big step.
+  // Of the first step's pages, as many copies as make the big step.
   Rows slides;
   for (const Record& slide : CommonUtility::GetSlideDataFromCache(kFirstStepSeq)) {
-    const PageKind kind(slide);
-    if (kind.IsKnown() && HasView(kind.ViewTemplate().section('/', -1))) slides.push_back(slide);
+    if (PageKind(slide).IsKnown()) slides.push_back(slide);
   }
   Rows big;
   for (int page = 0; page < kPagesInBigStep && !slides.empty(); ++page) {
@@ -472,12 +465,6 @@ void AddPosts(Bench& bench, const QString& server, int count) {
 
 void MeasureBoard(Bench& bench, const QString& server) {
   constexpr int kPosts = 300, kPages = 30;
-  if (!HasView("10_board")) {
-    for (const char* measure : {"scrolling 300 board posts, 99th percentile frame",
-                                "the 30th page of posts against the first"})
-      NotMeasurable(measure, "", "the app has no \"10_board\" scene yet");
-    return;
-  }
   std::cerr << "On the board\n";
   AddPosts(bench, server, kPosts);
   bench.app().Back();
