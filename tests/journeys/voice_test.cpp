@@ -208,6 +208,16 @@ TEST_P(VoicePages, ATakeHasOneTimerAndALateFailureDoesNotUndoASuccess) {
   EXPECT_EQ(Sent(kFailed), 1);
   EXPECT_EQ(Sent(kPassed), 1);
   EXPECT_EQ(At("Slide0/CompleteImage").Sprite(), "Character/voice_success");
+
+  // The timer counts to 10 seconds and the take is dropped when it gets there.
+  ASSERT_EQ(app().Tap("Slide0/btnRecordStart"), "");
+  app().Wait(0.3 + 9.9);
+  EXPECT_TRUE(Text("Slide0/StatusText").endsWith("00:09"))
+      << Text("Slide0/StatusText").toStdString();
+  app().Wait(0.2);
+  EXPECT_FALSE(app().microphone().IsOpen());
+  EXPECT_NE(OnPage("Slide0", "HearIcon").Tint(), kWhite);
+  DismissMessage("E018");
 }
 
 TEST_P(VoicePages, ATakeThatCannotBeSavedIsNotChecked) {
