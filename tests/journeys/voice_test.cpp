@@ -93,9 +93,15 @@ TEST_P(VoicePages, ATakeIsGradedLetterByLetterAndReportedUntilItPasses) {
   EXPECT_TRUE(At(page + "/SlideTenplate2View_Help1").IsOpen());
   Tap("WindowVoiceHelp/btnClose");
 
-  // The voice of 이유 heard for 우유: the first letter is wrong.
-  TakeOn(page, VoiceOf(2));
+  // The voice of 이유 heard for 우유: the first letter is wrong. It is graded as soon as the
+  // answer comes, not at the end of the second in which it came.
+  Require(app().Say(VoiceOf(2)));
+  Tap(page + "/btnRecordStart");
+  Wait(2.5);
+  ASSERT_EQ(app().Tap(page + "/btnRecordStart"), "");
+  app().Wait(0.5);
   EXPECT_EQ(Text(page + "/MyVoiceText"), "이유");
+  Wait(2.5);
   EXPECT_TRUE(OnPage("SlideVoiceFailView", "VoiceCheckResult").Text().contains("우유"));
   ASSERT_EQ(Sent(kFailed), 1);
   const Record report = http().BodiesSentTo(kFailed).front();
@@ -202,6 +208,16 @@ TEST_P(VoicePages, ATakeHasOneTimerAndALateFailureDoesNotUndoASuccess) {
   EXPECT_EQ(Sent(kFailed), 1);
   EXPECT_EQ(Sent(kPassed), 1);
   EXPECT_EQ(At("Slide0/CompleteImage").Sprite(), "Character/voice_success");
+
+  // The timer counts to 10 seconds and the take is dropped when it gets there.
+  ASSERT_EQ(app().Tap("Slide0/btnRecordStart"), "");
+  app().Wait(0.3 + 9.9);
+  EXPECT_TRUE(Text("Slide0/StatusText").endsWith("00:09"))
+      << Text("Slide0/StatusText").toStdString();
+  app().Wait(0.2);
+  EXPECT_FALSE(app().microphone().IsOpen());
+  EXPECT_NE(OnPage("Slide0", "HearIcon").Tint(), kWhite);
+  DismissMessage("E018");
 }
 
 TEST_P(VoicePages, ATakeThatCannotBeSavedIsNotChecked) {
@@ -211,6 +227,44 @@ TEST_P(VoicePages, ATakeThatCannotBeSavedIsNotChecked) {
   TakeOn("Slide0", VoiceOf(0));
   DismissMessage("E017");
   EXPECT_EQ(Sent(kFailed) + Sent(kPassed), 0);
+}
+
+TEST_P(VoicePages, ACheckWithoutAnAnswerGivesUpInTimeAndALateAnswerChangesNothing) {
+  OpenStep(kVoicePractice);
+  Tap("WindowVoiceHelp/btnClose");
+  http().Delay("/speech");
+  Require(app().Say(VoiceOf(0)));
+  Tap("Slide0/btnRecordStart");
+  Wait(2);
+  ASSERT_EQ(app().Tap("Slide0/btnRecordStart"), "");
+  // The capture runs on for 0.3 s, then the check waits 16 s.
+  app().Wait(16.2);
+  EXPECT_TRUE(Scene::Object("SlideVoicetestingView").IsOpen());
+  app().Wait(0.2);
+  EXPECT_FALSE(Scene::Object("SlideVoicetestingView").IsOpen());
+  DismissMessage("E020");
+  http().Restore();
+  Wait(1);
+  EXPECT_EQ(Sent(kFailed) + Sent(kPassed), 0);
+  EXPECT_FALSE(OnPage("Slide0", "MyVoiceText").IsShown());
+
+  // The speaking page waits 3.3 s, after 0.1 s more of capture, and then goes by loudness alone.
+  Tap("Slide0/btnBack");
+  Wait(1);
+  Tap("Step1/btnStart");
+  Wait(1);
+  http().Delay("/speech");
+  Require(app().Say(Write("tone.wav", Tone(300, 2))));
+  Tap("Slide0/btnRecordStart");
+  Wait(2);
+  ASSERT_EQ(app().Tap("Slide0/btnRecordStart"), "");
+  app().Wait(3.3);
+  EXPECT_FALSE(OnPage("Slide0", "CompleteImage").IsShown());
+  app().Wait(0.2);
+  EXPECT_TRUE(OnPage("Slide0", "CompleteImage").IsShown());
+  http().Restore();
+  Wait(1);
+  EXPECT_EQ(Sent(kSpoken), 1);
 }
 
 TEST_P(VoicePages, ABookmarkIsAddedAndRemovedAndASkipMovesOn) {

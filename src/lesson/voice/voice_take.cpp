@@ -5,6 +5,7 @@
 #include "core/controller/controller.h"
 #include "core/speech/speech_clients.h"
 #include "platform/audio/audio_capture.h"
+#include "platform/device/clock.h"
 
 namespace velomar {
 namespace {
@@ -91,9 +92,11 @@ Routine VoiceTake::Checking() {
     if (take == take_) *answered = status == kOk ? text : QString();
   };
   speech_ = page_.Run(WitAISpeechTextAPI::Post(file_, {}, heard));
-  for (int poll = 0; poll < rules_.polls && !answered->has_value(); ++poll) {
-    co_await Seconds(rules_.poll_seconds);
-  }
+  // The answer is taken on the frame it comes; the polls only set how long it may take.
+  const auto answered_or_due = [answered, due = Time::SinceStart() + rules_.Patience()] {
+    return answered->has_value() || Time::SinceStart() >= due;
+  };
+  co_await Until(answered_or_due);
   speech_.Stop();
   Finish({.recognised = answered->value_or(QString()),
           .gave_up = !answered->has_value(),

@@ -21,6 +21,9 @@ struct TakeRules {
   double poll_seconds = 0;
   // Polls without a reply after which the check gives up.
   int polls = 0;
+
+  // A hair under the polls' time, as a wait of that many seconds is: frames do not add up exactly.
+  constexpr double Patience() const { return polls * poll_seconds - 1e-6; }
 };
 
 struct TakeResult {
