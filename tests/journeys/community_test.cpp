@@ -223,11 +223,22 @@ TEST_F(CommunityJourney, APrivateQuestionIsShownOnlyToItsAsker) {
   Tap("btnWrite");
   Type("QuestionDetailView/QuestionDetail", "Is 저 more polite than 나?");
   Tap("btnHiddenSave");
+  // A new learner holds no ticket, so the price is named, with one blank before the unit.
+  EXPECT_EQ(Text("WindowOkCancelPopUp/WindowsMessage"),
+            Message("Q002") + "\n (" + Message("011") + "：" +
+                QString::number(AppConst->QUESTION_COIN) + " " + Message("012").trimmed() + ")");
+  // The coins are counted again after the question is sent; the learner may move on meanwhile.
+  http().Delay("/user/auth/info");
   Tap("WindowOkCancelPopUp/btnOK");
   EXPECT_EQ(http().BodiesSentTo("/question/update/info").back().Text("question_open_yn"), "N");
   EXPECT_EQ(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
+  const Rgb chosen = At("btnMyPage/Icon").Tint();
   Tap("btnHome");
+  http().Restore();
+  Wait(1);
   EXPECT_EQ(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
+  EXPECT_EQ(At("btnHome/Icon").Tint(), chosen);
+  EXPECT_NE(At("btnMyPage/Icon").Tint(), chosen);
 
   EnterAsRegular({.name = "jun"}, 1);
   OpenBoard("btnQuestion");

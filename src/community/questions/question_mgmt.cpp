@@ -210,7 +210,7 @@ void QuestionWrite::onClick_PopupQuestionwWriteHidden(Element* button) {
 PopupContent QuestionWrite::SaveQuestion() const {
   if (!IsNew()) return {kQuestionTitle, kAskToChange};
   if (HasFreeTicket()) return {kQuestionTitle, kAskForFree};
-  const QString price = kCost + "：" + QString::number(AppConst->QUESTION_COIN) + " " + kCoinsUnit;
+  const QString price = kCost + "：" + Spaced(QString::number(AppConst->QUESTION_COIN), kCoinsUnit);
   return {kUseCoinsTitle, kAskToPay + "\n (" + price + ")"};
 }
 
@@ -235,9 +235,10 @@ Record QuestionWrite::DeleteRequest() const {
 
 void QuestionWrite::OnSaved(const Reply& /*reply*/) {
   // Closed at once: a question that has been paid for must not be sent again, even when the
-  // refresh of the coins fails.
+  // refresh of the coins fails. The refresh only tells whether the ticket is still held; the tab
+  // stays the one the learner is on by then.
   GetData_Reload();
-  RefreshUser([] { Scene::Get<EntryBoardMenu>("BottomMenu").SetActiveMenu("btnMyPage"); });
+  RefreshUser([] { Scene::Get<question_menu_control>("BottomMenu").MarkOffers(); });
 }
 
 void QuestionWrite::OnDeleted(const Reply& /*reply*/) { GetData_Reload(); }
