@@ -320,6 +320,26 @@ TEST_F(CommunityJourney, PagesShowEachPostOnceAndAFailedPageCanBeAskedAgain) {
   EXPECT_EQ(Text("BoardDetail/board_detail"), "mine 99");
 }
 
+TEST_F(CommunityJourney, AnEmptyBoardSaysSoAlsoAfterTheEditorIsClosed) {
+  EnterAsRegular({}, 1);
+  http().stand_in = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+    if (!request.url.contains("/board/get/list") && !request.url.contains("/question/get/list"))
+      return std::nullopt;
+    return JsonReply(R"({"result":"OK","data":[]})");
+  };
+  // The free board, and from there the question board.
+  const std::pair<const char*, const char*> boards[] = {{"btnBoard", "BoardDetailView"},
+                                                        {"HeaderMenu", "QuestionDetailView"}};
+  for (const auto& [button, editor] : boards) {
+    OpenBoard(button);
+    EXPECT_TRUE(Sees("NodataFound")) << editor;
+    Tap("btnWrite");
+    EXPECT_FALSE(Sees("NodataFound")) << editor;
+    Tap(QString(editor) + "/btnBack");
+    EXPECT_TRUE(Sees("NodataFound")) << editor;
+  }
+}
+
 TEST_F(CommunityJourney, ARankingIsDrawnOnlyUnderItsOwnTab) {
   EnterAsRegular({}, 1);
   Tap("btnRanking");

@@ -202,8 +202,9 @@ void QuestionWrite::OnClick_QuestionWrite(const QString& pOpenYN) {
 void QuestionWrite::onClick_PopupQuestionwWriteHidden(Element* button) {
   AfterPress(button, Click::Audible, [this] {
     Close();
-    QuestionMgmt::Current().ShowFromFirstPage(kAllEntries);
+    // The menu first: it hides the empty-list marker, which a list drawn from the table shows.
     Scene::Get<EntryBoardMenu>("BottomMenu").SetActiveMenu("btnHome");
+    QuestionMgmt::Current().ShowFromFirstPage(kAllEntries);
   });
 }
 
