@@ -245,6 +245,24 @@ TEST_F(CommunityJourney, APrivateQuestionIsShownOnlyToItsAsker) {
   EXPECT_NE(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
 }
 
+TEST_F(CommunityJourney, TheBackKeyClosesTheShopOfAQuestionThatCostsTooMuchFirst) {
+  EnterAsRegular({}, 1);
+  OpenBoard("btnQuestion");
+  http().Answer("/question/update/info", JsonReply(R"({"result":"-2"})"));
+  Tap("btnWrite");
+  Write("QuestionDetailView", "How much is this?");
+  EXPECT_EQ(Text("WindowCoinRemainErrorPopUp/WindowsMessage"), Message("E003"));
+  Back();
+  EXPECT_FALSE(Sees("WindowCoinRemainErrorPopUp/btnShop"));
+  Write("QuestionDetailView", "How much is this?");
+  Tap("WindowCoinRemainErrorPopUp/btnShop");
+  WaitFor("CoinItemFree");
+  Back();
+  EXPECT_FALSE(Sees("CoinItemFree"));
+  EXPECT_EQ(At("QuestionDetailView/QuestionDetail").Get<InputField>()->Text(), "How much is this?");
+  EXPECT_TRUE(Sees("QuestionDetailView/btnOpenSave"));
+}
+
 TEST_F(CommunityJourney, AnOwnPostChangesAndGoesAndTheBackKeyStepsBack) {
   EnterAsRegular({}, 1);
   OpenBoard("btnBoard");

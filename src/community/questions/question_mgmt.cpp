@@ -39,11 +39,14 @@ constexpr EntryList::Form kQuestionList{.list_path = "/question/get/list",
                                         .row_template = "Prefab/QuestionDetail",
                                         .fails_to_error_scene = true};
 
-const EntryBoard::Place kQuestionPlace{.list_view = "QuestionListView",
-                                       .other_scene = "10_board",
-                                       .entry_event = "enter_question",
-                                       .back_order = {"NickNameEditView", "QuestionDetailView",
-                                                      "WindowQuestioneHelp", "UserProfileView"}};
+// The shop's windows stand here too, for a question that costs more coins than the learner has.
+const EntryBoard::Place kQuestionPlace{
+    .list_view = "QuestionListView",
+    .other_scene = "10_board",
+    .entry_event = "enter_question",
+    .back_order = {"NickNameEditView", "QuestionDetailView", "WindowQuestioneHelp",
+                   "UserProfileView", "WindowCoinRemainErrorPopUp", "WindowCoinPopUp",
+                   "WindowBuyItemPopUp", "WindowFreeCoinPopUp"}};
 
 constexpr EntryBoardMenu::Form kQuestionMenu{.list_view = "QuestionListView",
                                              .editor = "QuestionDetailView",
