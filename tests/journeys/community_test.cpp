@@ -223,15 +223,44 @@ TEST_F(CommunityJourney, APrivateQuestionIsShownOnlyToItsAsker) {
   Tap("btnWrite");
   Type("QuestionDetailView/QuestionDetail", "Is 저 more polite than 나?");
   Tap("btnHiddenSave");
+  // A new learner holds no ticket, so the price is named, with one blank before the unit.
+  EXPECT_EQ(Text("WindowOkCancelPopUp/WindowsMessage"),
+            Message("Q002") + "\n (" + Message("011") + "：" +
+                QString::number(AppConst->QUESTION_COIN) + " " + Message("012").trimmed() + ")");
+  // The coins are counted again after the question is sent; the learner may move on meanwhile.
+  http().Delay("/user/auth/info");
   Tap("WindowOkCancelPopUp/btnOK");
   EXPECT_EQ(http().BodiesSentTo("/question/update/info").back().Text("question_open_yn"), "N");
   EXPECT_EQ(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
+  const Rgb chosen = At("btnMyPage/Icon").Tint();
   Tap("btnHome");
+  http().Restore();
+  Wait(1);
   EXPECT_EQ(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
+  EXPECT_EQ(At("btnHome/Icon").Tint(), chosen);
+  EXPECT_NE(At("btnMyPage/Icon").Tint(), chosen);
 
   EnterAsRegular({.name = "jun"}, 1);
   OpenBoard("btnQuestion");
   EXPECT_NE(Text("QuestionDetail/question_detail"), "Is 저 more polite than 나?");
+}
+
+TEST_F(CommunityJourney, TheBackKeyClosesTheShopOfAQuestionThatCostsTooMuchFirst) {
+  EnterAsRegular({}, 1);
+  OpenBoard("btnQuestion");
+  http().Answer("/question/update/info", JsonReply(R"({"result":"-2"})"));
+  Tap("btnWrite");
+  Write("QuestionDetailView", "How much is this?");
+  EXPECT_EQ(Text("WindowCoinRemainErrorPopUp/WindowsMessage"), Message("E003"));
+  Back();
+  EXPECT_FALSE(Sees("WindowCoinRemainErrorPopUp/btnShop"));
+  Write("QuestionDetailView", "How much is this?");
+  Tap("WindowCoinRemainErrorPopUp/btnShop");
+  WaitFor("CoinItemFree");
+  Back();
+  EXPECT_FALSE(Sees("CoinItemFree"));
+  EXPECT_EQ(At("QuestionDetailView/QuestionDetail").Get<InputField>()->Text(), "How much is this?");
+  EXPECT_TRUE(Sees("QuestionDetailView/btnOpenSave"));
 }
 
 TEST_F(CommunityJourney, AnOwnPostChangesAndGoesAndTheBackKeyStepsBack) {
@@ -307,6 +336,26 @@ TEST_F(CommunityJourney, PagesShowEachPostOnceAndAFailedPageCanBeAskedAgain) {
   Wait(1);
   EXPECT_EQ(PostsOnScreen(), 1);
   EXPECT_EQ(Text("BoardDetail/board_detail"), "mine 99");
+}
+
+TEST_F(CommunityJourney, AnEmptyBoardSaysSoAlsoAfterTheEditorIsClosed) {
+  EnterAsRegular({}, 1);
+  http().stand_in = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+    if (!request.url.contains("/board/get/list") && !request.url.contains("/question/get/list"))
+      return std::nullopt;
+    return JsonReply(R"({"result":"OK","data":[]})");
+  };
+  // The free board, and from there the question board.
+  const std::pair<const char*, const char*> boards[] = {{"btnBoard", "BoardDetailView"},
+                                                        {"HeaderMenu", "QuestionDetailView"}};
+  for (const auto& [button, editor] : boards) {
+    OpenBoard(button);
+    EXPECT_TRUE(Sees("NodataFound")) << editor;
+    Tap("btnWrite");
+    EXPECT_FALSE(Sees("NodataFound")) << editor;
+    Tap(QString(editor) + "/btnBack");
+    EXPECT_TRUE(Sees("NodataFound")) << editor;
+  }
 }
 
 TEST_F(CommunityJourney, ARankingIsDrawnOnlyUnderItsOwnTab) {

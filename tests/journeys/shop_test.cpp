@@ -201,6 +201,32 @@ TEST_F(CoinJourney, TheFreeCoinButtonAsksFirstAndAVideoClosedEarlyPaysNothing) {
   EXPECT_EQ(Text("HeaderMenu/btnCoin"), QString::number(Balance()));
 }
 
+TEST_F(CoinJourney, AListThatArrivesAfterTheLearnerTurnedToTheOtherTabWaitsForItsOwn) {
+  EnterAsRegular({}, 1);
+  OpenShop();
+  http().Delay("/gameitem/get/list");
+  Tap("TabItem");
+  Tap("TabCoin");
+  http().Restore();
+  Wait(1);
+  EXPECT_TRUE(Sees("CoinItemFree"));
+  EXPECT_FALSE(Sees(kBadge));
+  // What came is kept, and drawn once its tab is chosen again.
+  Tap("TabItem");
+  EXPECT_TRUE(Sees(kBadge));
+  EXPECT_EQ(http().BodiesSentTo("/gameitem/get/list").size(), 1);
+  Tap("WindowCoinPopUp/btnClose");
+
+  OpenCoinHistory();
+  http().Delay("/user/get/items");
+  Tap("MyItemTab");
+  Tap("YopjonLogTab");
+  http().Restore();
+  Wait(1);
+  EXPECT_TRUE(Sees("MyItemList/cash_item_name"));
+  EXPECT_FALSE(Sees("NoItemsYet"));
+}
+
 TEST_F(CoinJourney, NoMoreVideosPayOnceTodaysAreWatched) {
   EnterAsRegular({}, 1);
   OpenShop();

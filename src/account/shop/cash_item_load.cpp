@@ -34,6 +34,9 @@ constexpr MessageCode kFreeCoinTitle{"038"};
 constexpr MessageCode kGotCoinsTitle{"039"};
 constexpr MessageCode kGotCoins{"M008"};
 
+constexpr char kCoinTab[] = "TabCoin";
+constexpr char kItemTab[] = "TabItem";
+
 constexpr double kFirstRowY = 390;
 constexpr double kJapaneseFreeRowY = 390;
 constexpr double kFreeRowY = 360;
@@ -80,7 +83,7 @@ void cash_item_load::ShowEditionDecorations() {
 
 void cash_item_load::ClearRows(const char* chosen_tab) {
   Child("ShopList").DestroyChildren();
-  ColourTabs(Self(), {"TabCoin", "TabItem"}, chosen_tab);
+  ColourTabs(Self(), {kCoinTab, kItemTab}, chosen_tab);
 }
 
 void cash_item_load::SetRowsHeight(double lowest_y) {
@@ -95,8 +98,9 @@ void cash_item_load::GetCashItemData_load(Element* ButtonImage) {
 }
 
 void cash_item_load::GetCashItemData_Open(Element* /*ButtonImage*/) {
+  chosen_tab_ = kCoinTab;
   LoadingView::Show();
-  ClearRows("TabCoin");
+  ClearRows(kCoinTab);
   ShowEditionDecorations();
   for (Element* effect : Self().FindAll("EffectBackImgae")) effect->SetShown(true);
   SpecialItemAdd1(0, AppConst->IsJapaneseEdition() ? kJapaneseFreeRowY : kFreeRowY);
@@ -115,6 +119,7 @@ void cash_item_load::SpecialItemAdd1(double x, double y) {
 
 void cash_item_load::GetGameItemData_load(Element* ButtonImage) {
   Pulse(ButtonImage, Click::Audible);
+  chosen_tab_ = kItemTab;
   IsNeedGameItemDataFromServer() ? GetGameItemDataServer() : GetGameItemDataRetreive();
 }
 
@@ -132,11 +137,11 @@ void cash_item_load::GetGameItemDataServerCallBack(const Reply& reply) {
   if (!reply.IsOk()) return;
   Server_Data_Collection->Server_GameItem_Data_Dictionay_Cache = reply.List();
   AppConst->SERVER_LAST_GETTIME_GAMEITEM_LIST.Stamp();
-  GetGameItemDataRetreive();
+  if (chosen_tab_ == kItemTab) GetGameItemDataRetreive();
 }
 
 void cash_item_load::GetGameItemDataRetreive() {
-  ClearRows("TabItem");
+  ClearRows(kItemTab);
   for (Element* decoration : Self().FindAll("SalesOffImage"))
     decoration->SetShown(!Device::IsAndroid() && AppConst->IsJapaneseEdition());
   for (Element* decoration : Self().FindAll("iOSHelp")) decoration->SetShown(false);

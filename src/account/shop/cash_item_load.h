@@ -56,6 +56,9 @@ class cash_item_load : public Controller, public CoinShop {
   void BuyGameItem(const QString& item_seq);
   void OpenRewardItemCallBack(const Reply& reply);
   void RecieveRewardItemCallBack(const Reply& reply);
+
+  // The tab that the learner chose last; a list that arrives later is drawn only under its own.
+  QString chosen_tab_;
 };
 
 }  // namespace velomar

@@ -14,6 +14,9 @@ namespace {
 constexpr RunWide<Rows> Server_MyItem_Data_Dictionay_Cache;
 constexpr RunWide<Rows> Server_Yopjon_Log_Data_Dictionay_Cache;
 
+constexpr char kItemsTab[] = "MyItemTab";
+constexpr char kLogTab[] = "YopjonLogTab";
+
 // Takes an OK reply into its table; says whether the reply was one.
 bool Keep(const Reply& reply, Rows& table, FetchTime& fetched) {
   if (!reply.HasStatusOk()) {
@@ -31,7 +34,7 @@ bool Keep(const Reply& reply, Rows& table, FetchTime& fetched) {
 Element& my_item_load::ClearRows(const char* chosen_tab) {
   Element& rows = Child("MyItemList");
   rows.DestroyChildren();
-  ColourTabs(Self(), {"MyItemTab", "YopjonLogTab"}, chosen_tab);
+  ColourTabs(Self(), {kItemsTab, kLogTab}, chosen_tab);
   if (auto* scroll = Child("ScrollView").Get<ScrollView>()) scroll->ScrollToTop();
   return rows;
 }
@@ -44,6 +47,7 @@ void my_item_load::GetMyItemData_load(Element* ButtonImage) {
 }
 
 void my_item_load::GetMyItemData_Open(Element* /*ButtonImage*/) {
+  chosen_tab_ = kItemsTab;
   if (!AppConst->SERVER_LAST_GETTIME_MY_ITEM.IsOlderThan(kShopListMinutes))
     return GetMyItemDataRetreive();
   Post("/user/get/items", Envelope::Full(),
@@ -51,12 +55,13 @@ void my_item_load::GetMyItemData_Open(Element* /*ButtonImage*/) {
 }
 
 void my_item_load::GetMyItemDataServerCallBack(const Reply& reply) {
-  if (Keep(reply, *Server_MyItem_Data_Dictionay_Cache, AppConst->SERVER_LAST_GETTIME_MY_ITEM))
+  if (Keep(reply, *Server_MyItem_Data_Dictionay_Cache, AppConst->SERVER_LAST_GETTIME_MY_ITEM) &&
+      chosen_tab_ == kItemsTab)
     GetMyItemDataRetreive();
 }
 
 void my_item_load::GetMyItemDataRetreive() {
-  Element& rows = ClearRows("MyItemTab");
+  Element& rows = ClearRows(kItemsTab);
   for (const Record& item : *Server_MyItem_Data_Dictionay_Cache) {
     Element& row = rows.Instantiate("Prefab/MyItemChildObject");
     row.SetText("item_name", ShortItemName(item.Text("item_name")));
@@ -71,6 +76,7 @@ void my_item_load::GetMyItemDataRetreive() {
 
 void my_item_load::GetYopjon_LogData_load(Element* ButtonImage) {
   Pulse(ButtonImage, Click::Audible);
+  chosen_tab_ = kLogTab;
   if (!AppConst->SERVER_LAST_GETTIME_YOPJON_LOG.IsOlderThan(kShopListMinutes))
     return GetYopjon_LogDataRetreive();
   Post("/user/get/yopjonlog", Envelope::Full(),
@@ -79,12 +85,13 @@ void my_item_load::GetYopjon_LogData_load(Element* ButtonImage) {
 
 void my_item_load::GetYopjon_LogDataServerCallBack(const Reply& reply) {
   if (Keep(reply, *Server_Yopjon_Log_Data_Dictionay_Cache,
-           AppConst->SERVER_LAST_GETTIME_YOPJON_LOG))
+           AppConst->SERVER_LAST_GETTIME_YOPJON_LOG) &&
+      chosen_tab_ == kLogTab)
     GetYopjon_LogDataRetreive();
 }
 
 void my_item_load::GetYopjon_LogDataRetreive() {
-  Element& rows = ClearRows("YopjonLogTab");
+  Element& rows = ClearRows(kLogTab);
   rows.Instantiate("Prefab/YopjonSummaryChildObject")
       .SetText("cash_item_name", CoinBalance(CommonUtility::GetUserTotalCoin()));
   for (const Record& line : *Server_Yopjon_Log_Data_Dictionay_Cache) {

@@ -21,6 +21,9 @@ class my_item_load : public Controller, public MyItemsWindow {
   void GetMyItemDataRetreive();
   void GetYopjon_LogDataRetreive();
   Element& ClearRows(const char* chosen_tab);
+
+  // The tab that the learner chose last; a list that arrives later is drawn only under its own.
+  QString chosen_tab_;
 };
 
 }  // namespace velomar

@@ -163,8 +163,9 @@ void BoardWrite::PopupBoardDetailShow(const Record& post) {
 void BoardWrite::onClick_PopupBoardwWriteHidden(Element* button) {
   AfterPress(button, Click::Audible, [this] {
     Close();
-    BoardMgmt::Current().ShowFromFirstPage(kAllEntries);
+    // The menu first: it hides the empty-list marker, which a list drawn from the table shows.
     Scene::Get<EntryBoardMenu>("BottomMenu").SetActiveMenu("btnHome");
+    BoardMgmt::Current().ShowFromFirstPage(kAllEntries);
   });
 }
 

@@ -39,11 +39,14 @@ constexpr EntryList::Form kQuestionList{.list_path = "/question/get/list",
                                         .row_template = "Prefab/QuestionDetail",
                                         .fails_to_error_scene = true};
 
-const EntryBoard::Place kQuestionPlace{.list_view = "QuestionListView",
-                                       .other_scene = "10_board",
-                                       .entry_event = "enter_question",
-                                       .back_order = {"NickNameEditView", "QuestionDetailView",
-                                                      "WindowQuestioneHelp", "UserProfileView"}};
+// The shop's windows stand here too, for a question that costs more coins than the learner has.
+const EntryBoard::Place kQuestionPlace{
+    .list_view = "QuestionListView",
+    .other_scene = "10_board",
+    .entry_event = "enter_question",
+    .back_order = {"NickNameEditView", "QuestionDetailView", "WindowQuestioneHelp",
+                   "UserProfileView", "WindowCoinRemainErrorPopUp", "WindowCoinPopUp",
+                   "WindowBuyItemPopUp", "WindowFreeCoinPopUp"}};
 
 constexpr EntryBoardMenu::Form kQuestionMenu{.list_view = "QuestionListView",
                                              .editor = "QuestionDetailView",
@@ -202,15 +205,16 @@ void QuestionWrite::OnClick_QuestionWrite(const QString& pOpenYN) {
 void QuestionWrite::onClick_PopupQuestionwWriteHidden(Element* button) {
   AfterPress(button, Click::Audible, [this] {
     Close();
-    QuestionMgmt::Current().ShowFromFirstPage(kAllEntries);
+    // The menu first: it hides the empty-list marker, which a list drawn from the table shows.
     Scene::Get<EntryBoardMenu>("BottomMenu").SetActiveMenu("btnHome");
+    QuestionMgmt::Current().ShowFromFirstPage(kAllEntries);
   });
 }
 
 PopupContent QuestionWrite::SaveQuestion() const {
   if (!IsNew()) return {kQuestionTitle, kAskToChange};
   if (HasFreeTicket()) return {kQuestionTitle, kAskForFree};
-  const QString price = kCost + "：" + QString::number(AppConst->QUESTION_COIN) + " " + kCoinsUnit;
+  const QString price = kCost + "：" + Spaced(QString::number(AppConst->QUESTION_COIN), kCoinsUnit);
   return {kUseCoinsTitle, kAskToPay + "\n (" + price + ")"};
 }
 
@@ -235,9 +239,10 @@ Record QuestionWrite::DeleteRequest() const {
 
 void QuestionWrite::OnSaved(const Reply& /*reply*/) {
   // Closed at once: a question that has been paid for must not be sent again, even when the
-  // refresh of the coins fails.
+  // refresh of the coins fails. The refresh only tells whether the ticket is still held; the tab
+  // stays the one the learner is on by then.
   GetData_Reload();
-  RefreshUser([] { Scene::Get<EntryBoardMenu>("BottomMenu").SetActiveMenu("btnMyPage"); });
+  RefreshUser([] { Scene::Get<question_menu_control>("BottomMenu").MarkOffers(); });
 }
 
 void QuestionWrite::OnDeleted(const Reply& /*reply*/) { GetData_Reload(); }

@@ -46,11 +46,13 @@ class question_menu_control : public EntryBoardMenu {
  public:
   question_menu_control();
 
+  // Marks the write tab while the free-question ticket is held.
+  void MarkOffers() override;
+
  protected:
   EntryBoard& Board() const override { return QuestionMgmt::Current(); }
   void OpenNewEntry() override;
   QString HelpText() const override;
-  void MarkOffers() override;
 };
 
 class QuestionWrite : public EntryEditor {
