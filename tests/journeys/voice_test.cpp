@@ -7,6 +7,7 @@
 #include "core/prefs/preferences.h"
 #include "lesson/player/slide_load_control.h"
 #include "platform/audio/audio_capture.h"
+#include "platform/device/devices.h"
 #include "platform/device/screen.h"
 #include "platform/scene/scene.h"
 #include "tests/support/journey.h"
@@ -227,6 +228,20 @@ TEST_P(VoicePages, ATakeThatCannotBeSavedIsNotChecked) {
   TakeOn("Slide0", VoiceOf(0));
   DismissMessage("E017");
   EXPECT_EQ(Sent(kFailed) + Sent(kPassed), 0);
+}
+
+TEST_P(VoicePages, APhoneWithoutAMicrophoneSaysSoAndRecordsNothing) {
+  OpenStep(kVoicePractice);
+  Tap("WindowVoiceHelp/btnClose");
+  const std::shared_ptr<Microphone> microphone = std::exchange(CurrentDevices().microphone, {});
+  Tap("Slide0/btnRecordStart");
+  Wait(1);
+  DismissMessage("E021");
+  EXPECT_EQ(Sent(kFailed) + Sent(kPassed), 0);
+  CurrentDevices().microphone = microphone;
+  // Once it is there again, a take is made as usual.
+  TakeOn("Slide0", VoiceOf(0));
+  EXPECT_EQ(Sent(kPassed), 1);
 }
 
 TEST_P(VoicePages, ACheckWithoutAnAnswerGivesUpInTimeAndALateAnswerChangesNothing) {
