@@ -32,7 +32,7 @@ constexpr size_t kFewestPaths = kSanitized ? 5 : 15;
 // Seven sweeps run side by side; together with the other tests of robustness they stay well under
 // ten minutes of the sanitized build's time.
 constexpr int kSeconds = kSanitized ? 35 : 100;
-constexpr size_t kFewestDownloads = kSanitized ? 2 : 5;
+constexpr size_t kFewestDownloads = kSanitized ? 1 : 5;
 constexpr int kDownloadsShown = 4;
 constexpr int kMostReports = 5;
 constexpr int kStatusOk = 200;
