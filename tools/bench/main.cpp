@@ -3,6 +3,7 @@
 // Run it from a release build. It starts its own local server, and the app without a display on
 // the software renderer, with the window at the phone's size. Work is the CPU time of the thread
 // that runs the frames, so that waiting for the server or the disk does not count.
+#include <malloc.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -76,6 +77,14 @@ double StatusKib(const QString& pid, const QString& field) {
   return 0;
 }
 double MiB(const QString& pid = "self") { return StatusKib(pid, "VmRSS") / 1024; }
+
+// The app along the main road runs in this process, whose frames are drawn into a picture of the
+// whole screen each: those pixels are freed into the heap, which the app hands back to the system
+// every two seconds. Reading the memory at such a moment leaves the bench's own pictures out.
+double AppMiB() {
+  malloc_trim(0);
+  return MiB();
+}
 
 // User and system time of a process so far, in seconds.
 double ProcessSeconds(qint64 pid) {
@@ -421,7 +430,7 @@ void MeasureMainRoad(const Server& server, QTemporaryDir& folder) {
   Note("paging a lesson, 99th percentile frame", Percentile(frames, 0.99), "ms", 16.7, true,
        "<= 16.7 ms");
   Note("paging a lesson, median frame", Median(frames), "ms", 16.7, true, "");
-  Note("memory along the main road", MiB(), "MiB", 150, true, "<= 150 MiB");
+  Note("memory along the main road", AppMiB(), "MiB", 150, true, "<= 150 MiB");
 
   // Lessons over and over: open the big step, turn a few pages, go back.
   std::cerr << "Taking " << kLessons << " lessons\n";
@@ -436,9 +445,9 @@ void MeasureMainRoad(const Server& server, QTemporaryDir& folder) {
     open_big_step();
     std::vector<double> ignored;
     for (int page = 0; page < 3; ++page) bench.TimedSwipeLeft(ignored);
-    if (lesson == 0) after_first = MiB();
+    if (lesson == 0) after_first = AppMiB();
   }
-  Note("memory growth over 100 lessons", 100 * (MiB() - after_first) / after_first, "%", 5, true,
+  Note("memory growth over 100 lessons", 100 * (AppMiB() - after_first) / after_first, "%", 5, true,
        "< 5 %");
 
   MeasureBoard(bench, server.address());
