@@ -292,6 +292,15 @@ TEST_P(MainRoad, AStageIsBoughtWithCoinsOnlyWhenThereAreEnough) {
   Tap("WindowBuyStagePopUp/btnOK");
   EXPECT_TRUE(Sees("WindowCoinRemainErrorPopUp"));
   Tap("WindowCoinRemainErrorPopUp/btnClose");
+  // The back key closes the shop that the window leads to, and leaves the learner with the stages.
+  Tap(card);
+  Tap("WindowBuyStagePopUp/btnOK");
+  Tap("WindowCoinRemainErrorPopUp/btnShop");
+  WaitFor("CoinItemFree");
+  Back();
+  EXPECT_FALSE(Sees("CoinItemFree"));
+  EXPECT_EQ(Scene::ActiveName(), "6_study");
+  EXPECT_TRUE(Sees(card));
   http().Restore();
 
   Tap(card);

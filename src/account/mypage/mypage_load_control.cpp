@@ -5,6 +5,7 @@
 #include "core/ads/banner_view_control.h"
 #include "core/effects/touch_utility.h"
 #include "core/media/main_sound.h"
+#include "core/popups/windows.h"
 #include "core/prefs/operation_history.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
@@ -19,15 +20,13 @@ constexpr double kBannerRoom = 100;
 
 // What the back key may close, the panels first and the windows over them after.
 const QStringList& BackKeyPanels() {
-  static const QStringList panels = {"MyProfileMenuView",   "FaqDetailView",
-                                     "FaqListView",         "AppEtcView",
-                                     "NickNameEditView",    "ProfileSetupView",
-                                     kSavedWordView,        "BookmarkListView",
-                                     "SettingView",         "EnviromentView",
-                                     "UserMigrationView",   "UserMigrationStartView",
-                                     "WindowSSOLoginPopUp", "WindowBuyItemPopUp",
-                                     "WindowCoinPopUp",     "WindowCoinRemainErrorPopUp",
-                                     "WindowOkCancelPopUp", "WindowConfirmPopUp"};
+  static const QStringList panels =
+      QStringList{"MyProfileMenuView",   "FaqDetailView",       "FaqListView",
+                  "AppEtcView",          "NickNameEditView",    "ProfileSetupView",
+                  kSavedWordView,        "BookmarkListView",    "SettingView",
+                  "EnviromentView",      "UserMigrationView",   "UserMigrationStartView",
+                  "WindowSSOLoginPopUp", "WindowOkCancelPopUp", "WindowConfirmPopUp"} +
+      ShopWindows();
   return panels;
 }
 

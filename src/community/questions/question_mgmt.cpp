@@ -1,5 +1,6 @@
 #include "community/questions/question_mgmt.h"
 
+#include "core/popups/windows.h"
 #include "core/prefs/operation_history.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
@@ -44,9 +45,9 @@ const EntryBoard::Place kQuestionPlace{
     .list_view = "QuestionListView",
     .other_scene = "10_board",
     .entry_event = "enter_question",
-    .back_order = {"NickNameEditView", "QuestionDetailView", "WindowQuestioneHelp",
-                   "UserProfileView", "WindowCoinRemainErrorPopUp", "WindowCoinPopUp",
-                   "WindowBuyItemPopUp", "WindowFreeCoinPopUp"}};
+    .back_order = QStringList{"NickNameEditView", "QuestionDetailView", "WindowQuestioneHelp",
+                              "UserProfileView"} +
+                  ShopWindows()};
 
 constexpr EntryBoardMenu::Form kQuestionMenu{.list_view = "QuestionListView",
                                              .editor = "QuestionDetailView",

@@ -39,6 +39,12 @@ std::vector<int> DrawingPath(const Element& element) {
 
 }  // namespace
 
+const QStringList& ShopWindows() {
+  static const QStringList names = {"WindowCoinRemainErrorPopUp", "WindowCoinPopUp",
+                                    "WindowBuyItemPopUp", "WindowFreeCoinPopUp"};
+  return names;
+}
+
 Element* TopOpen(const QStringList& names) {
   Element* top = nullptr;
   for (const QString& name : names) {

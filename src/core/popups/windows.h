@@ -27,6 +27,9 @@ void ShowPanel(Element& panel);
 void ShowPanel(const QString& name);
 // The one of these that is open and drawn over the others, if any is.
 Element* TopOpen(const QStringList& names);
+// The shop's windows, in every scene that sells something. The back key closes them before whatever
+// the shop was opened over.
+const QStringList& ShopWindows();
 // For the back key: parks the one of these that is open and drawn over the others, and returns it.
 // Closing one beneath would leave the learner looking at a window that did not move.
 Element* ParkTopOpen(const QStringList& names);

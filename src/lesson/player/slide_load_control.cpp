@@ -4,6 +4,7 @@
 #include "core/cache/server_data_collection.h"
 #include "core/effects/small_effects.h"
 #include "core/media/main_sound.h"
+#include "core/popups/windows.h"
 #include "core/prefs/operation_history.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
@@ -316,6 +317,7 @@ void slide_load_control::OnClick_BackKey2() {
     Run(BackKey_Action(false));
     return;
   }
+  if (ParkTopOpen(ShopWindows()) != nullptr) return;
   if (ReturnToMyPageIfEnteredFromThere()) return;
   const Element* closed = ParkTopOpen({"StageDetailView", "WindowStageRockHelp"});
   if (closed == nullptr) return Scene::Load("5_Main");

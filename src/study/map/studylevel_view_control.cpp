@@ -1,6 +1,7 @@
 #include "study/map/studylevel_view_control.h"
 
 #include "core/media/main_sound.h"
+#include "core/popups/windows.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
 #include "core/text/text_functions.h"
@@ -39,11 +40,11 @@ constexpr LayoutShift kMainShifts[] = {{"HeaderMenu", Shift::Up},
 
 // The windows that the back key closes, the one on top first.
 QStringList PopupList() {
-  return {"WindowEventPopUp",    "WindowCoinPopUp",     "NewsDetailView",
-          "NewsListView",        "WindowMyItemPopUp",   "WindowCalendarBlock",
-          "WindowOkCancelPopUp", "WindowBuyItemPopUp",  "WindowLoginBonusPopUp",
-          "WindowConfirmPopUp",  "WindowMyStageStatus", "WindowFreeCoinPopUp",
-          "WindowSSOLoginPopUp"};
+  return QStringList{"WindowEventPopUp",      "NewsDetailView",      "NewsListView",
+                     "WindowMyItemPopUp",     "WindowCalendarBlock", "WindowOkCancelPopUp",
+                     "WindowLoginBonusPopUp", "WindowConfirmPopUp",  "WindowMyStageStatus",
+                     "WindowSSOLoginPopUp"} +
+         ShopWindows();
 }
 
 Element& Slot(int number) { return Scene::Object("LevelInfoItem" + QString::number(number)); }
