@@ -1,13 +1,16 @@
 #include "app/launch.h"
 
 #include <QCommandLineParser>
+#include <QDebug>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <iostream>
 
+#include "core/prefs/preferences.h"
 #include "core/settings/settings.h"
 #include "core/text/language_text.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/files.h"
 
 namespace velomar {
 namespace {
@@ -62,9 +65,14 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options, Devices devices) {
   devices.data_folder = options.data_folder;
   devices.services.texts = LanguageText::GetDisplayText;
   auto engine = std::make_unique<Engine>(std::move(devices));
+  // A folder from an earlier version may still be open to all.
+  for (const QString& folder : {Folders::Persistent(), Folders::TemporaryCache()}) {
+    if (!Folders::MakeOwnerOnly(folder)) qWarning().noquote() << "Cannot make" << folder;
+  }
   Settings::Load(options.settings_file.isEmpty() ? options.data_folder + "/settings.ini"
                                                  : options.settings_file,
                  options.edition, options.server);
+  CommonUtility::SetAsideWhatTheKeyCannotRead();
   Scene::Load("1_lobby");
   return engine;
 }

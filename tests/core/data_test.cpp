@@ -1,9 +1,12 @@
+#include <QDir>
+
 #include "core/cache/server_data_collection.h"
 #include "core/cache/status_replies.h"
 #include "core/media/media_cache.h"
 #include "core/prefs/operation_history.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
+#include "core/settings/settings.h"
 #include "core/text/language_text.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
@@ -78,6 +81,49 @@ TEST_F(Data, SecretsAreNeverStoredInTheClear) {
   EXPECT_EQ(GetUserGameKey(), "plain-key");
   EXPECT_EQ(GetPassCode(), "plain-code");
   EXPECT_FALSE(Files::Read(folder_.filePath("preferences.json"))->contains("plain-"));
+}
+
+TEST_F(Data, TheAccountOutlivesAReplacedSettingsFileAndAForeignKeyIsSetAside) {
+  const QString settings = folder_.filePath("settings.ini");
+  const QString cipher = folder_.filePath("cipher.ini");
+  const auto aside = [&] { return QDir(folder_.path()).entryList({"*.unreadable-*"}); };
+  SetUserSeq("1234");
+  SetPassCode("code-1234");
+  ASSERT_TRUE(QFile::exists(cipher));
+  EXPECT_FALSE(QFile::permissions(cipher).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+
+  // Copying the example over the settings file, as a user pointing at real services does, with
+  // the empty cipher lines that older examples had.
+  const QByteArray copied =
+      Files::ReadBuiltIn("settings.example.ini") + "\n[all]\ncipher_password=\ncipher_salt=\n";
+  Files::Write(settings, copied);
+  Restart();
+  EXPECT_EQ(GetUserSeq(), 1234);
+  EXPECT_EQ(GetPassCode(), "code-1234");
+  EXPECT_EQ(Files::Read(settings), copied);
+  EXPECT_TRUE(aside().isEmpty());
+
+  // The settings file of an earlier version held them; they are taken over once.
+  const QByteArray made = *Files::Read(cipher);
+  QFile::remove(cipher);
+  QByteArray old_settings = "[all]\n";
+  for (const QByteArray& line : made.split('\n')) {
+    if (line.startsWith("cipher_")) old_settings += line + '\n';
+  }
+  Files::Write(settings, old_settings);
+  Restart();
+  EXPECT_EQ(GetUserSeq(), 1234);
+  EXPECT_EQ(Files::Read(cipher), made);
+
+  // Another password cannot read the store: it is kept aside, not quietly written over.
+  const QByteArray store = *Files::Read(folder_.filePath("preferences.json"));
+  Files::Write(cipher, "cipher_password=zzzzzzzz\ncipher_salt=zzzzzzzz00000000\n");
+  Files::Write(settings, "");
+  Restart();
+  EXPECT_TRUE(TakeWarnings().join("").contains("cannot read them"));
+  EXPECT_EQ(GetUserSeq(), 0);
+  ASSERT_EQ(aside().size(), 1);
+  EXPECT_EQ(Files::Read(folder_.filePath(aside()[0])), store);
 }
 
 TEST_F(Data, TheHistoryHoldsWholeIdsOnce) {

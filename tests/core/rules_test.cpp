@@ -33,6 +33,17 @@ TEST(LobbyRules, VersionsAndScreenShapes) {
   EXPECT_NEAR(OffsetsOf({1080, 2040}).extend, -33.75, 0.01);
 }
 
+TEST(LobbyRules, ARefusedReplyIsShownOnlyWhenItIsAShortLineOfPlainText) {
+  EXPECT_TRUE(IsShortPlainText("A network error has occurred."));
+  EXPECT_TRUE(IsShortPlainText(" Service Unavailable\n"));
+  for (const QString& body :
+       {QString(), QString("   "), QString(200'000, 'x'), QString(161, 'x'),
+        QString("<html><body>502 Bad Gateway</body></html>"), QString(R"({"result":"-1"})"),
+        QString("two\nlines"), QString("bell\a")}) {
+    EXPECT_FALSE(IsShortPlainText(body)) << body.left(40).toStdString();
+  }
+}
+
 TEST(Paging, SwipesAndSnapping) {
   EXPECT_EQ(JudgeSwipe({}, {101, 0}), Swipe::Back);
   EXPECT_EQ(JudgeSwipe({}, {-200, 150}), Swipe::Forward);

@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "account/avatar/profile_slide_setup.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
@@ -90,6 +92,58 @@ TEST_P(Profile, AnAvatarIsBoughtWithCoinsAndThenChosen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Profile, testing::ValuesIn(EveryEdition()), EditionName);
+
+// The avatar chooser keeps its list for a while; a profile card in between must leave it alone.
+class SharedLists : public Journey {
+ protected:
+  void OpenMyPage() {
+    Tap("btnMypage");
+    WaitFor("MyProfileBlock");
+    Wait(0.5);
+    if (Sees("WindowConfirmPopUp")) {
+      DismissMessage("E019");
+      Tap("NickNameEditView/btnBack");
+    }
+  }
+  // Each avatar's name, and whether it is offered for sale.
+  QStringList Avatars() {
+    Tap("btnProfileMenu");
+    Tap("btnProfile");
+    WaitFor("CharacterView1/btnSelect");
+    QStringList avatars;
+    for (int number = 1; number <= 8; ++number) {
+      Element& view = Scene::Object("CharacterView" + QString::number(number));
+      avatars << view["CharacterName"].Text() + (view["btnBuyItem"].IsShown() ? " for sale" : "");
+    }
+    Back();
+    return avatars;
+  }
+};
+
+TEST_F(SharedLists, AnotherLearnersCardLeavesTheAvatarChooserAsItWas) {
+  EnterAsRegular({}, 1);
+  OpenMyPage();
+  const QStringList avatars = Avatars();
+  const auto for_sale = avatars.filter(" for sale").size();
+  EXPECT_TRUE(for_sale > 0 && for_sale < 8) << avatars.join(", ").toStdString();
+  EXPECT_TRUE(avatars.filter(QRegularExpression("^( for sale)?$")).isEmpty());
+
+  Back();
+  CloseGreetings();
+  Tap("btnRanking");
+  WaitFor("RangkingButton1");
+  Tap("RangkingButton1");
+  WaitFor("RangkingDetail[0]/ProfileImage");
+  Tap("RangkingDetail[0]/ProfileImage");
+  WaitFor("UserProfileView/NickName");
+  EXPECT_NE(Text("UserProfileView/NickName"), GetUserName());
+  Back();
+  Back();
+  CloseGreetings();
+  OpenMyPage();
+  EXPECT_EQ(Avatars(), avatars);
+  EXPECT_EQ(http().BodiesSentTo(kAvatarList).size(), 1);
+}
 
 class ProfileRules : public Journey {
  protected:

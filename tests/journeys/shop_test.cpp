@@ -227,6 +227,63 @@ TEST_F(CoinJourney, AListThatArrivesAfterTheLearnerTurnedToTheOtherTabWaitsForIt
   EXPECT_FALSE(Sees("NoItemsYet"));
 }
 
+// The owned items and the coin history are two lists of one window, kept for a while each; the info
+// pages keep a list of their own. None of them may show another's rows.
+TEST_F(CoinJourney, TheOwnedItemsTheCoinHistoryAndTheInfoPagesKeepTheirOwnRows) {
+  EnterAsRegular({}, 2);
+  Staff({"grant-coins", "newest", "100"});
+  EnterAsRegular({}, 0);
+  OpenItems();
+  Tap(QString(kBadge) + "/cash_amount");
+  Tap("WindowBuyItemPopUp/btnOK");
+  DismissMessage("M007");
+  Tap("WindowCoinPopUp/btnClose");
+  const auto rows = [] {
+    QStringList texts;
+    for (Element* row : Scene::Object("MyItemList").Children()) {
+      QStringList row_texts;
+      for (Element* part : row->Subtree()) {
+        if (!part->Text().isEmpty()) row_texts << part->Text();
+      }
+      texts << row_texts.join(" | ");
+    }
+    return texts;
+  };
+  const auto look = [&](const char* tab) {
+    Tap(tab);
+    Wait(1);
+    return rows();
+  };
+  OpenCoinHistory();
+  const QStringList owned = look("MyItemTab");
+  const QStringList history = look("YopjonLogTab");
+  ASSERT_EQ(owned.size(), 1);
+  ASSERT_GE(history.size(), 2);
+  EXPECT_EQ(look("MyItemTab"), owned);
+  Tap("WindowMyItemPopUp/btnClose");
+
+  Tap("btnTopMenu");
+  Tap("btnSetting");
+  WaitFor("SettingView/btnAppSetting");
+  Tap("btn1");
+  WaitFor("EtcTitle");
+  const QString page = Text("EtcTitle");
+  Tap("AppEtcView/btnBack");
+  Tap("SettingView/btnBack");
+  CloseGreetings();
+
+  OpenCoinHistory();
+  EXPECT_EQ(look("MyItemTab"), owned);
+  EXPECT_EQ(look("YopjonLogTab"), history);
+  Tap("WindowMyItemPopUp/btnClose");
+  Tap("btnTopMenu");
+  Tap("btnSetting");
+  WaitFor("SettingView/btnAppSetting");
+  Tap("btn1");
+  WaitFor("EtcTitle");
+  EXPECT_EQ(Text("EtcTitle"), page);
+}
+
 TEST_F(CoinJourney, NoMoreVideosPayOnceTodaysAreWatched) {
   EnterAsRegular({}, 1);
   OpenShop();

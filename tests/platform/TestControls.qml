@@ -4,6 +4,9 @@ import Velomar.Platform
 Node {
     stretch: Node.Fill
 
+    // First, so that it lies under everything that the tests tap.
+    Label { name: "Fitting"; at: Qt.point(0, 0); size: Qt.size(900, 300) }
+
     ScrollArea {
         name: "List"
         at: Qt.point(0, 600); size: Qt.size(800, 600)

@@ -70,6 +70,29 @@ TEST_F(Controls, AGrowingTextTakesTheHeightThatWasMeasured) {
   EXPECT_EQ(label.MeasureText("a\nb\nc").lines, 3);
 }
 
+TEST_F(Controls, ATextOfAnyLengthIsLaidOutInBoundedTime) {
+  const QString line(200'000, u'가');
+  const QString lines = QString("https://a.b/ 0123456789 abcdefghij\n").repeated(30'000);
+  for (Element* label : {&view_["Fitting"], &view_["Growing"]}) {
+    for (const QString& text : {line, lines}) {
+      QElapsedTimer timer;
+      timer.start();
+      label->SetText(text);
+      Frames(2);
+      label->SetLinkedText(text, [](const QString&) {});
+      Frames(2);
+      EXPECT_LT(timer.elapsed(), 2000) << label->Name().toStdString();
+      EXPECT_EQ(label->Text(), text);
+    }
+  }
+  auto& node = dynamic_cast<TextNode&>(view_["Fitting"].node());
+  EXPECT_EQ(node.shown().size(), kLongestShownText + 1);
+  EXPECT_TRUE(node.shown().endsWith(QChar(0x2026)));
+  const QString longest(kLongestShownText, u'a');
+  view_["Fitting"].SetText(longest);
+  EXPECT_EQ(node.shown(), longest);
+}
+
 TEST_F(Controls, AListGlidesUnderTheFingerWithoutTappingItsRows) {
   const auto rows = Fill("Rows", 30);
   std::vector<Element*> tapped;

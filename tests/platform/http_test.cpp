@@ -1,8 +1,11 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
 #include "platform/device/devices.h"
 #include "platform/net/file_download_handler.h"
@@ -85,6 +88,37 @@ TEST_F(Network, ASilentConnectionEndsAsAFailureAndNeverHoldsUpTheExit) {
   Owner().Run(Fetch(request, never));
   QCoreApplication::processEvents();
   app_.reset();
+}
+
+TEST_F(Network, AReplyThatTricklesInEndsAsAFailureAtItsDeadline) {
+  QTcpServer trickling;
+  ASSERT_TRUE(trickling.listen(QHostAddress::LocalHost));
+  QTcpSocket* client = nullptr;
+  QObject::connect(&trickling, &QTcpServer::newConnection, [&] {
+    client = trickling.nextPendingConnection();
+    client->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+  });
+  int sent = 0;
+  QTimer drip;
+  QObject::connect(&drip, &QTimer::timeout, [&] {
+    if (client && client->write("x") == 1) ++sent;
+  });
+  drip.start(20);
+
+  const auto http = MakeNetworkHttp(std::chrono::milliseconds(200), std::chrono::milliseconds(600));
+  QElapsedTimer timer;
+  timer.start();
+  QEventLoop loop;
+  HttpResponse response;
+  http->Send({.url = "http://127.0.0.1:" + QString::number(trickling.serverPort())},
+             [&](HttpResponse arrived) {
+               response = std::move(arrived);
+               loop.quit();
+             });
+  loop.exec();
+  EXPECT_TRUE(response.IsNetworkError());
+  EXPECT_GT(sent, 10);
+  EXPECT_LT(timer.elapsed(), 3000);
 }
 
 TEST_F(Network, ADownloadReplacesItsFileOnlyWhenWhole) {

@@ -1,5 +1,6 @@
 #include <QDir>
 
+#include "platform/net/file_download_handler.h"
 #include "platform/storage/crypto.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
@@ -60,10 +61,34 @@ TEST_F(Storage, PreferencesAreOwnerOnlyAndSavedWhole) {
   EXPECT_EQ(Prefs::Get("key"), "かな");
 }
 
+TEST_F(Storage, WhatTheAppWritesIsTheOwnersAlone) {
+  const auto private_to_owner = [](const QString& path) {
+    return !QFile::permissions(path).testAnyFlags(QFile::ReadGroup | QFile::WriteGroup |
+                                                  QFile::ExeGroup | QFile::ReadOther |
+                                                  QFile::WriteOther | QFile::ExeOther);
+  };
+  QFile::setPermissions(folder_.path(), QFile::Permissions(0755));
+  Restart();
+  EXPECT_TRUE(private_to_owner(folder_.path()));
+  EXPECT_TRUE(private_to_owner(Folders::TemporaryCache()));
+
+  const QString recording = Folders::TemporaryCache() + "/audio/new/take_myvoice.wav";
+  ASSERT_TRUE(Files::Write(recording, "RIFF"));
+  FileDownloadHandler download(Folders::TemporaryCache() + "/pictures/new/a.png");
+  ASSERT_TRUE(download.ReceiveData("png") && download.CompleteContent());
+  for (const QString& path :
+       {recording, QFileInfo(recording).path(), Folders::TemporaryCache() + "/audio",
+        Folders::TemporaryCache() + "/pictures/new/a.png",
+        Folders::TemporaryCache() + "/pictures"}) {
+    EXPECT_TRUE(private_to_owner(path)) << path.toStdString();
+  }
+}
+
 TEST_F(Storage, AnUnreadableStoreIsSetAside) {
   app_.reset();
   Files::Write(folder_.filePath("preferences.json"), "{broken");
   Restart();
+  EXPECT_TRUE(TakeWarnings().join("").contains("not a JSON object"));
   const QStringList aside = QDir(folder_.path()).entryList({"*.unreadable-*"});
   ASSERT_EQ(aside.size(), 1);
   EXPECT_EQ(Files::Read(folder_.filePath(aside[0])), "{broken");

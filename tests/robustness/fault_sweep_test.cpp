@@ -25,13 +25,13 @@ constexpr bool kSanitized = false;
 #endif
 
 constexpr std::uint64_t kSeed = 7;
-constexpr int kActions = 1500;
+// The walk is bounded by actions, never by time, so that a slow or busy machine makes it longer
+// and never shorter. A sanitized action takes about ten times as long; seven sweeps run side by
+// side.
+constexpr int kActions = kSanitized ? 250 : 1500;
 constexpr int kClearedStages = 7;
-// Fewer would mean that the walk went nowhere; a sanitized walk on a busy machine goes slowly.
+// Fewer would mean that the walk went nowhere.
 constexpr size_t kFewestPaths = kSanitized ? 5 : 15;
-// Seven sweeps run side by side; together with the other tests of robustness they stay well under
-// ten minutes of the sanitized build's time.
-constexpr int kSeconds = kSanitized ? 35 : 100;
 constexpr size_t kFewestDownloads = kSanitized ? 1 : 5;
 constexpr int kDownloadsShown = 4;
 constexpr int kMostReports = 5;
@@ -234,8 +234,7 @@ TEST_P(FaultSweep, EveryRequestFailsWithoutHarm) {
   QElapsedTimer clock;
   clock.start();
   int reports = 0;
-  while (actions() < (most_actions > 0 ? most_actions : kActions) &&
-         clock.elapsed() < kSeconds * 1000 && reports < kMostReports) {
+  while (actions() < (most_actions > 0 ? most_actions : kActions) && reports < kMostReports) {
     const Account before = Account::Now();
     const int launches = launches_;
     broken_now_.clear();
@@ -269,7 +268,8 @@ TEST_P(FaultSweep, EveryRequestFailsWithoutHarm) {
   // A download's path names its file, so the requests to the app server are told apart from them.
   QStringList requests, downloads;
   for (const QString& path : broken_) (IsDownload(path) ? downloads : requests) << path;
-  std::cout << GetParam().name << " in " << actions() << " actions broke " << requests.size()
+  std::cout << GetParam().name << " in " << actions() << " actions and " << clock.elapsed() / 1000
+            << " s broke " << requests.size()
             << " request paths: " << requests.join(' ').toStdString() << "\nand "
             << downloads.size() << " downloads, such as "
             << downloads.mid(0, kDownloadsShown).join(' ').toStdString() << '\n';

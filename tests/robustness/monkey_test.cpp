@@ -1,5 +1,5 @@
 // Random fingers on the whole app: it must never crash, warn, lose its scene or leave the learner
-// stuck. VELOMAR_MONKEY_SEED, VELOMAR_MONKEY_ACTIONS and VELOMAR_MONKEY_SECONDS make it longer.
+// stuck. VELOMAR_MONKEY_SEED and VELOMAR_MONKEY_ACTIONS choose another walk or a longer one.
 #include <QElapsedTimer>
 
 #include "tests/robustness/random_walk.h"
@@ -7,9 +7,17 @@
 namespace velomar {
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 constexpr std::uint64_t kSeed = 1;
-constexpr int kActions = 2000;
-constexpr int kSeconds = 90;
+// Bounded by actions, never by time, so that a busy machine makes the walk longer, not shorter. A
+// sanitized action takes about ten times as long, so that walk is shorter and need not go
+// everywhere.
+constexpr int kActions = kSanitized ? 300 : 2000;
 // After this many, a long walk stops reporting.
 constexpr int kMostReports = 5;
 
@@ -28,7 +36,6 @@ using Monkey = RandomWalk;
 TEST_F(Monkey, NeverCrashesWarnsOrSticks) {
   const std::uint64_t seed = Setting("VELOMAR_MONKEY_SEED", kSeed);
   const auto most_actions = int(Setting("VELOMAR_MONKEY_ACTIONS", kActions));
-  const auto most_seconds = qint64(Setting("VELOMAR_MONKEY_SECONDS", kSeconds));
   // The seed also picks the edition and the screen.
   phone_ = EveryEdition()[seed % EveryEdition().size()];
   Seed(seed);
@@ -37,8 +44,7 @@ TEST_F(Monkey, NeverCrashesWarnsOrSticks) {
   QElapsedTimer clock;
   clock.start();
   int reports = 0;
-  while (actions() < most_actions && clock.elapsed() < most_seconds * 1000 &&
-         reports < kMostReports) {
+  while (actions() < most_actions && reports < kMostReports) {
     Step();
     if (const QString trouble = Trouble(); !trouble.isEmpty()) {
       Report(trouble);
@@ -56,8 +62,7 @@ TEST_F(Monkey, NeverCrashesWarnsOrSticks) {
             << (missed.empty() ? "none" : Joined(missed).toStdString()) << " of the app's "
             << ScenesOfTheApp().size() << " scenes; the lobby stopped with nothing to tap "
             << lobby_dead_ends() << " times\n";
-  // A walk cut short by the clock, as under the sanitizers, need not have gone everywhere.
-  if (actions() >= kActions) {
+  if (!kSanitized && actions() >= kActions) {
     EXPECT_THAT(missed, testing::IsEmpty());
   } else {
     EXPECT_TRUE(scenes_reached().contains("5_main"));

@@ -22,7 +22,7 @@ constexpr double kViewY = -250;
 constexpr QPointF kButtonPlace(0, -440);
 
 // The avatars and whether the learner owns them, kept for the whole run.
-constexpr RunWide<Rows> Server_Data_Dictionay_Cache;
+constinit RunWide<Rows> Server_Data_Dictionay_Cache;
 
 Element& AvatarView(int number) { return Scene::Object(kViewPrefix + QString::number(number)); }
 

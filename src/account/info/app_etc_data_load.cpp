@@ -12,7 +12,7 @@ constexpr double kBodyPadding = 150;
 constexpr double kLinkRowY = -800;
 
 // The rows of the last page that had any, kept for the whole run.
-constexpr RunWide<Rows> Server_Data_Dictionay_Cache;
+constinit RunWide<Rows> Server_Data_Dictionay_Cache;
 
 QString AddressOfPage(int number) {
   switch (number) {

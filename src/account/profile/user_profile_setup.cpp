@@ -14,7 +14,7 @@ constexpr double kAvatarBlockWithBadge = 600;
 constexpr double kAvatarBlockAlone = 500;
 
 // The last profile that any card loaded, kept for the whole run.
-constexpr RunWide<Rows> Server_Data_Dictionay_Cache;
+constinit RunWide<Rows> Server_Data_Dictionay_Cache;
 
 constexpr const char* kFilledTexts[] = {"NickName",       "LevelStatus", "ContinueCount",
                                         "SpeackingCount", "CardAmount",  "UserIntro",

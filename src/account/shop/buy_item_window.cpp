@@ -7,7 +7,7 @@ namespace velomar {
 namespace {
 
 // The one slot that every buy window shares.
-constexpr RunWide<WindowBuyitemPopup::onComplete> CallBackFunction;
+constinit RunWide<WindowBuyitemPopup::onComplete> CallBackFunction;
 
 }  // namespace
 

@@ -11,8 +11,8 @@ namespace velomar {
 namespace {
 
 // Kept for the whole run, as their fetch times are.
-constexpr RunWide<Rows> Server_MyItem_Data_Dictionay_Cache;
-constexpr RunWide<Rows> Server_Yopjon_Log_Data_Dictionay_Cache;
+constinit RunWide<Rows> Server_MyItem_Data_Dictionay_Cache;
+constinit RunWide<Rows> Server_Yopjon_Log_Data_Dictionay_Cache;
 
 constexpr char kItemsTab[] = "MyItemTab";
 constexpr char kLogTab[] = "YopjonLogTab";

@@ -13,7 +13,7 @@ struct Video {
   std::unique_ptr<Ad> ad;
   QPointer<cash_item_load> listener;
 };
-constexpr RunWide<Video> kVideo;
+constinit RunWide<Video> kVideo;
 
 cash_item_load* Listener() {
   cash_item_load* shop = kVideo->listener;

@@ -13,7 +13,7 @@ struct BoardTables {
   Entries::PagedRows posts{"user_board_seq"};
 };
 // Kept for the whole run, so that a fresh list is drawn without asking the server.
-inline constexpr RunWide<BoardTables> Board_Dictionay_Cache;
+inline constinit RunWide<BoardTables> Board_Dictionay_Cache;
 
 class BoardMgmt : public EntryBoard {
   Q_OBJECT

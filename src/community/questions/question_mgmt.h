@@ -13,7 +13,7 @@ struct QuestionTables {
   Entries::PagedRows questions{"user_question_seq"};
 };
 // Kept for the whole run, so that a fresh list is drawn without asking the server.
-inline constexpr RunWide<QuestionTables> Question_Dictionay_Cache;
+inline constinit RunWide<QuestionTables> Question_Dictionay_Cache;
 
 class QuestionMgmt : public EntryBoard {
   Q_OBJECT

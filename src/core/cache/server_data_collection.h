@@ -43,7 +43,7 @@ struct ServerDataCaches {
   QStringList Quiz_Result_Cache;
 };
 
-inline constexpr RunWide<ServerDataCaches> Server_Data_Collection;
+inline constinit RunWide<ServerDataCaches> Server_Data_Collection;
 
 namespace CommonUtility {
 

@@ -82,7 +82,10 @@ void lobby_load_control::GetAppInfoServer() {
 }
 
 void lobby_load_control::GetAppInfoServerCallBack(const Reply& reply) {
-  if (!reply.HasStatusOk()) return StopOnFailure(reply.text());
+  if (!reply.HasStatusOk()) {
+    return StopOnFailure(IsShortPlainText(reply.text()) ? reply.text().trimmed()
+                                                        : QString(kRequestFailed));
+  }
   const Rows records = reply.List();
   if (!reply.IsOk() || records.empty() || !records.front().IsObject())
     return StopOnFailure(kRequestFailed);

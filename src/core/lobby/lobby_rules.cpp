@@ -1,5 +1,7 @@
 #include "core/lobby/lobby_rules.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 namespace velomar {
@@ -19,6 +21,14 @@ ScreenOffsets OffsetsOf(QSize screen) {
     return {.plus = (screen.height() - kCanvasAspect * screen.width()) / 3};
   }
   return {.extend = (screen.width() - screen.height() / kCanvasAspect) / 2};
+}
+
+bool IsShortPlainText(const QString& body) {
+  constexpr qsizetype kLongestMessage = 160;
+  const QString text = body.trimmed();
+  if (text.isEmpty() || text.size() > kLongestMessage) return false;
+  if (text.startsWith('{') || text.startsWith('[')) return false;
+  return std::ranges::all_of(text, [](QChar c) { return c.isPrint() && c != '<' && c != '>'; });
 }
 
 }  // namespace velomar

@@ -11,7 +11,7 @@ struct ActionSlots {
   std::function<void()> CallBackFunction;
   std::function<void()> CallBackFunctionNo;
 };
-constexpr RunWide<ActionSlots> kSlots;
+constinit RunWide<ActionSlots> kSlots;
 
 void Fill(Element& window, const PopupContent& content) {
   window.SetShown("MainImage", content.icon_type);

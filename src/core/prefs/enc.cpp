@@ -18,7 +18,7 @@ struct DerivedKey : Crypto::AesKey {
     iv = material.last(kIvBytes);
   }
 };
-constexpr RunWide<DerivedKey> rijndael;
+constinit RunWide<DerivedKey> rijndael;
 
 }  // namespace
 
@@ -29,6 +29,23 @@ QString EncryptString(const QString& sourceString) {
 QString DecryptString(const QString& sourceString) {
   const auto plain = Crypto::Decrypt(*rijndael, QByteArray::fromBase64(sourceString.toLatin1()));
   return QString::fromUtf8(plain.value_or(QByteArray()));
+}
+
+bool LooksEnciphered(const QString& text) {
+  constexpr qsizetype kBlockBytes = 16;
+  const QByteArray base64 = text.toLatin1();
+  const auto decoded =
+      QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+  const QByteArray& bytes = decoded.decoded;
+  return decoded && !bytes.isEmpty() && bytes.size() % kBlockBytes == 0 &&
+         bytes.toBase64() == base64;
+}
+
+bool CanRead(const QString& text) {
+  // Another key fails the padding check but for one time in 256; the text check catches most of
+  // those.
+  const auto plain = Crypto::Decrypt(*rijndael, QByteArray::fromBase64(text.toLatin1()));
+  return plain && QUtf8StringView(*plain).isValidUtf8();
 }
 
 }  // namespace velomar::Enc

@@ -9,4 +9,9 @@ QString EncryptString(const QString& sourceString);
 // Empty for a text that this cipher did not make.
 QString DecryptString(const QString& sourceString);
 
+// Whether the text has the shape of what this cipher makes, whichever password made it.
+bool LooksEnciphered(const QString& text);
+// Whether this run's password and salt made the text.
+bool CanRead(const QString& text);
+
 }  // namespace velomar::Enc

@@ -1,5 +1,7 @@
 #include "core/prefs/preferences.h"
 
+#include <algorithm>
+
 #include "core/cache/server_data_collection.h"
 #include "core/media/media_cache.h"
 #include "core/prefs/enc.h"
@@ -40,6 +42,16 @@ void Setter::operator()(const QString& value) const {
   if (IsEnciphered(preference.kept)) return EncSaveString(preference.key, value);
   Prefs::Set(preference.key, value);
   if (preference.kept == Kept::Saved) Prefs::Save();
+}
+
+void SetAsideWhatTheKeyCannotRead() {
+  const QStringList keys = Prefs::Keys();
+  const auto unreadable = [](const QString& key) {
+    return Enc::LooksEnciphered(key) && !Enc::CanRead(key);
+  };
+  if (std::ranges::any_of(keys, unreadable)) {
+    Prefs::SetAside("the cipher's password and salt in the data folder cannot read them");
+  }
 }
 
 void EncSaveString(const QString& key, const QString& value) {

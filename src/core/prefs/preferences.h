@@ -138,6 +138,10 @@ inline bool IsNewLearner() { return GetNewUser() == "Y"; }
 inline bool AreAdsRemoved() { return GetAdmobHidden() == "Y"; }
 inline bool IsQuizSoundOn() { return GetQUIZOff() != "Y"; }
 
+// Sets the store aside when this run's cipher cannot read its enciphered keys, as after the
+// cipher's password or salt was lost; the app then starts as on a new device, and the log says why.
+void SetAsideWhatTheKeyCannotRead();
+
 void EncSaveString(const QString& key, const QString& value);
 QString EncLoadString(const QString& key);
 

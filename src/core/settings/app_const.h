@@ -124,6 +124,6 @@ struct AppConstants : ListFetchTimes {
   QString GetAttPrivacyMessage() const;
 };
 
-inline constexpr RunWide<AppConstants> AppConst;
+inline constinit RunWide<AppConstants> AppConst;
 
 }  // namespace velomar

@@ -1,6 +1,9 @@
 #include "core/settings/settings.h"
 
+#include <algorithm>
+
 #include <QDebug>
+#include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -12,7 +15,7 @@ namespace velomar::Settings {
 namespace {
 
 struct Values : QHash<QString, QString> {};
-constexpr RunWide<Values> kValues;
+constinit RunWide<Values> kValues;
 
 void ReadFile(const QString& path, const QString& edition) {
   QSettings file(path, QSettings::IniFormat);
@@ -30,19 +33,32 @@ QString RandomRun(char first, char last) {
   return text;
 }
 
-// Appended by hand, because QSettings would drop the comments of a file that someone wrote.
-void EnsureCipherSecrets(const QString& path) {
-  QString added;
-  const auto ensure = [&](const QString& key, const QString& made) {
-    if (!kValues->value(key).isEmpty()) return;
-    kValues->insert(key, made);
-    added += key + '=' + made + '\n';
+constexpr char kCipherFile[] = "/cipher.ini";
+constexpr const char* kCipherKeys[] = {"cipher_password", "cipher_salt"};
+
+// The cipher's password and salt belong to the data that they encipher, so they live beside it, in
+// a file that nobody edits, and not in the settings file that people copy and replace. A file from
+// before kept them in the settings file; those are taken over once.
+void LoadCipherSecrets() {
+  const QString path = Folders::Persistent() + kCipherFile;
+  if (QFileInfo::exists(path)) {
+    const QSettings kept(path, QSettings::IniFormat);
+    if (kept.status() == QSettings::NoError &&
+        std::ranges::none_of(
+            kCipherKeys, [&](const char* key) { return kept.value(key).toString().isEmpty(); })) {
+      for (const char* key : kCipherKeys) kValues->insert(key, kept.value(key).toString());
+      return;
+    }
+    qWarning().noquote() << path << "lacks the cipher's password or salt; new ones are made";
+  }
+  const auto ensure = [](const QString& key, const QString& made) {
+    if (kValues->value(key).isEmpty()) kValues->insert(key, made);
   };
   ensure("cipher_password", RandomRun('a', 'z'));
   ensure("cipher_salt", RandomRun('a', 'z') + RandomRun('0', '9'));
-  if (added.isEmpty()) return;
-  const QByteArray file = Files::Read(path).value_or(QByteArray()) + "\n[all]\n" + added.toUtf8();
-  if (!Files::Write(path, file, Files::Access::OwnerOnly)) qWarning() << "Cannot write" << path;
+  QByteArray file = "; Made by the app: the cipher of its stored preferences. Do not edit.\n";
+  for (const char* key : kCipherKeys) file += key + ('=' + kValues->value(key).toUtf8()) + '\n';
+  if (!Files::Write(path, file)) qWarning().noquote() << "Cannot write" << path;
 }
 
 }  // namespace
@@ -51,7 +67,7 @@ void Load(const QString& path, const QString& edition, const QString& local_serv
   kValues->clear();
   ReadFile(":/settings.example.ini", edition);
   ReadFile(path, edition);
-  EnsureCipherSecrets(path);
+  LoadCipherSecrets();
   if (!local_server.isEmpty()) {
     kValues->insert("app_server", local_server + '/' + edition);
     kValues->insert("development_server", local_server + '/' + edition);

@@ -25,7 +25,7 @@ struct Texts {
   Table built_in = Parse(Files::ReadBuiltIn(AppConst->GetLanguageResource() + ".xml"));
   Table LocalLaunageDictionay;
 };
-constexpr RunWide<Texts> kTexts;
+constinit RunWide<Texts> kTexts;
 
 }  // namespace
 

@@ -10,7 +10,7 @@ namespace {
 struct MicrophoneUse {
   QPointer<AudioCapture> holder;
 };
-constexpr RunWide<MicrophoneUse> kUse;
+constinit RunWide<MicrophoneUse> kUse;
 
 }  // namespace
 

@@ -21,7 +21,7 @@ constexpr sf_count_t kBlockFrames = 4096;
 struct BuiltInClips {
   QHash<QString, Clip> by_name;
 };
-constexpr RunWide<BuiltInClips> kBuiltInClips;
+constinit RunWide<BuiltInClips> kBuiltInClips;
 
 QBuffer& BufferOf(void* user_data) { return *static_cast<QBuffer*>(user_data); }
 

@@ -11,7 +11,7 @@ struct FrameClock {
   double since_start = 0;
   qint64 frame_count = 0;
 };
-constexpr RunWide<FrameClock> kClock;
+constinit RunWide<FrameClock> kClock;
 
 }  // namespace
 

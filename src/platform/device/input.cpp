@@ -10,7 +10,7 @@ namespace {
 struct Modals {
   int open = 0;
 };
-constexpr RunWide<Modals> kModals;
+constinit RunWide<Modals> kModals;
 
 }  // namespace
 

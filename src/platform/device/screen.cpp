@@ -17,7 +17,7 @@ constexpr double kDpi = 160;
 struct SleepPolicy {
   bool never_sleep = false;
 };
-constexpr RunWide<SleepPolicy> kSleepPolicy;
+constinit RunWide<SleepPolicy> kSleepPolicy;
 
 }  // namespace
 

@@ -14,7 +14,7 @@ constexpr int kLoadFailed = -1;
 struct Loads {
   std::shared_ptr<void> token = std::make_shared<char>();
 };
-constexpr RunWide<Loads> kLoads;
+constinit RunWide<Loads> kLoads;
 
 }  // namespace
 

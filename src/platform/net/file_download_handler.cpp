@@ -1,13 +1,10 @@
 #include "platform/net/file_download_handler.h"
 
-#include <QDir>
+#include "platform/storage/files.h"
 
 namespace velomar {
 
-bool FileDownloadHandler::Open() {
-  return fs.isOpen() ||
-         (QDir().mkpath(QFileInfo(fs.fileName()).path()) && fs.open(QIODevice::WriteOnly));
-}
+bool FileDownloadHandler::Open() { return fs.isOpen() || Files::OpenOwnerOnly(fs); }
 
 bool FileDownloadHandler::ReceiveData(const QByteArray& data) {
   if (!Open() || fs.write(data) != data.size()) return false;

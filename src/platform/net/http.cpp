@@ -40,7 +40,10 @@ void StreamInto(DownloadHandler& download, QNetworkReply& reply) {
   }
 }
 
+constexpr char kLate[] = "velomar_late";
+
 HttpResponse ResponseOf(QNetworkReply& reply, DownloadHandler* download) {
+  if (reply.property(kLate).toBool()) return {.error = "The reply took too long"};
   if (BrokeOff(reply)) return {.error = reply.errorString()};
   HttpResponse response{.status = StatusOf(reply), .headers = reply.rawHeaderPairs()};
   if (!response.IsSuccess()) response.error = reply.errorString();
@@ -54,7 +57,7 @@ HttpResponse ResponseOf(QNetworkReply& reply, DownloadHandler* download) {
 
 class NetworkHttp final : public Http {
  public:
-  explicit NetworkHttp(std::chrono::milliseconds silence) {
+  NetworkHttp(std::chrono::milliseconds silence, std::chrono::milliseconds whole) : whole_(whole) {
     network_.setTransferTimeout(int(silence.count()));
   }
 
@@ -63,6 +66,11 @@ class NetworkHttp final : public Http {
       return QTimer::singleShot(0, &network_, [done, reason] { done({.error = reason}); });
     }
     QNetworkReply* reply = Start(request);
+    // A reply that trickles in is never silent for long, yet it must end too.
+    QTimer::singleShot(whole_, reply, [reply] {
+      reply->setProperty(kLate, true);
+      reply->abort();
+    });
     if (const auto download = request.download) {
       reply->setReadBufferSize(DownloadHandler::kBufferBytes);
       QObject::connect(reply, &QIODevice::readyRead, [=] { StreamInto(*download, *reply); });
@@ -88,13 +96,15 @@ class NetworkHttp final : public Http {
     return is_post ? network_.post(outgoing, request.body) : network_.get(outgoing);
   }
 
+  std::chrono::milliseconds whole_;
   QNetworkAccessManager network_;
 };
 
 }  // namespace
 
-std::shared_ptr<Http> MakeNetworkHttp(std::chrono::milliseconds silence) {
-  return std::make_shared<NetworkHttp>(silence);
+std::shared_ptr<Http> MakeNetworkHttp(std::chrono::milliseconds silence,
+                                      std::chrono::milliseconds whole) {
+  return std::make_shared<NetworkHttp>(silence, whole);
 }
 
 Routine Fetch(HttpRequest request, HttpResponse& response) {

@@ -60,8 +60,10 @@ class Http {
 };
 
 // Checks certificates and hosts, refuses header values with line breaks, lets nothing but a bare
-// GET follow a redirect to another host, and gives up on a connection that stays silent.
-std::shared_ptr<Http> MakeNetworkHttp(std::chrono::milliseconds silence = std::chrono::seconds(60));
+// GET follow a redirect to another host, and gives up on a connection that stays silent for
+// `silence` or has not finished within `whole`, as a network failure.
+std::shared_ptr<Http> MakeNetworkHttp(std::chrono::milliseconds silence = std::chrono::seconds(60),
+                                      std::chrono::milliseconds whole = std::chrono::minutes(2));
 
 // Sends the request and waits for `response`. The request runs to its end even when the awaiting
 // routine does not.

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+class QSaveFile;
+
 namespace velomar {
 namespace Folders {
 
@@ -12,15 +14,20 @@ namespace Folders {
 QString Persistent();
 QString TemporaryCache();
 
+// Makes the folder and its missing parents readable by the owner alone, and the folder itself so
+// even when it was there already. False when it cannot be made.
+bool MakeOwnerOnly(const QString& path);
+
 }  // namespace Folders
 
 namespace Files {
 
-enum class Access { Default, OwnerOnly };
-
 std::optional<QByteArray> Read(const QString& path);
 // Creates the folder and replaces the file atomically: a reader sees the old or the new bytes.
-bool Write(const QString& path, const QByteArray& bytes, Access access = Access::Default);
+// What the app writes is the learner's own, so only the owner may read it.
+bool Write(const QString& path, const QByteArray& bytes);
+// Opens a file to be written bit by bit and committed, owner-only like the others.
+bool OpenOwnerOnly(QSaveFile& file);
 
 // A built-in resource such as "Language/ENGXmlFile.xml"; empty when there is none.
 QByteArray ReadBuiltIn(const QString& path);

@@ -12,6 +12,16 @@
 namespace velomar::Prefs {
 namespace {
 
+void MoveAside(const QString& path, const QString& why) {
+  const QString aside =
+      path + ".unreadable-" + QString::number(QDateTime::currentMSecsSinceEpoch());
+  if (QFile::rename(path, aside)) {
+    qWarning().noquote() << "The preferences were set aside as" << aside << "because" << why;
+  } else {
+    qWarning().noquote() << "The preferences at" << path << "cannot be read, because" << why;
+  }
+}
+
 struct Store {
   Store() {
     if (!QFile::exists(path)) return;
@@ -19,9 +29,7 @@ struct Store {
     if (document.isObject()) {
       values = document.object();
     } else {
-      // It may hold the only copy of an account's key, so it is kept for a rescue by hand.
-      QFile::rename(path,
-                    path + ".unreadable-" + QString::number(QDateTime::currentMSecsSinceEpoch()));
+      MoveAside(path, "they are not a JSON object");
     }
   }
 
@@ -30,7 +38,7 @@ struct Store {
   bool changed = false;
   int open_transactions = 0;
 };
-constexpr RunWide<Store> kStore;
+constinit RunWide<Store> kStore;
 
 }  // namespace
 
@@ -44,6 +52,12 @@ void Set(const QString& key, const QString& value) {
 
 void Remove(const QString& key) { kStore->changed |= !kStore->values.take(key).isUndefined(); }
 
+void SetAside(const QString& why) {
+  if (QFile::exists(kStore->path)) MoveAside(kStore->path, why);
+  kStore->values = {};
+  kStore->changed = false;
+}
+
 void DeleteAll() {
   kStore->values = {};
   kStore->changed = true;
@@ -53,8 +67,7 @@ QStringList Keys() { return kStore->values.keys(); }
 
 void Save() {
   if (kStore->open_transactions > 0 || !std::exchange(kStore->changed, false)) return;
-  if (!Files::Write(kStore->path, QJsonDocument(kStore->values).toJson(),
-                    Files::Access::OwnerOnly)) {
+  if (!Files::Write(kStore->path, QJsonDocument(kStore->values).toJson())) {
     qWarning() << "Cannot save the preferences to" << kStore->path;
   }
 }

@@ -12,6 +12,11 @@ void Remove(const QString& key);
 void DeleteAll();
 QStringList Keys();
 
+// Moves the stored file out of the way, under a name that says when, and starts empty. What it
+// held may be the only copy of an account's key, so it is kept for a rescue by hand; `why` goes
+// to the log.
+void SetAside(const QString& why);
+
 // Makes the changes durable now; otherwise they are saved when the frame ends.
 void Save();
 

@@ -34,7 +34,7 @@ struct Library {
   QCache<QString, QImage> drawn{kCacheBytes};
   std::map<QString, std::weak_ptr<const QImage>> decoded;
 };
-constexpr RunWide<Library> kLibrary;
+constinit RunWide<Library> kLibrary;
 
 void Multiply(QImage& image, const QColor& tint) {
   const auto scaled = [&](int value, int factor) {

@@ -28,6 +28,19 @@ QString MarkUp(const QString& text, const QRegularExpression& pattern, const Con
 
 }  // namespace
 
+QStringView ShownPart(QStringView text) {
+  if (text.size() <= kLongestShownText) return text;
+  qsizetype end = kLongestShownText;
+  // Not between the two halves of a character beyond the first plane.
+  if (text[end - 1].isHighSurrogate()) --end;
+  return text.first(end);
+}
+
+QString TextNode::shown() const {
+  const QStringView part = ShownPart(text_);
+  return part.size() == text_.size() ? text_ : part.toString() + QChar(0x2026);
+}
+
 QFont TextNode::FontOf(int size, bool bold) {
   // The Japanese cut gives kanji their Japanese forms, and it holds all of Hangul too.
   static const QStringList families = {"Noto Sans", "Noto Sans CJK JP", "Noto Color Emoji"};
@@ -57,7 +70,10 @@ void TextNode::Show(const QString& text, const QString& markup) {
 
 void TextNode::SetColouredText(const QString& tagged) {
   static const QRegularExpression tag("<color=(#[0-9a-fA-F]{6})[0-9a-fA-F]{0,2}>|</color>");
-  Show(QString(tagged).remove(tag), MarkUp(tagged, tag, [](const QRegularExpressionMatch& match) {
+  const QString plain = QString(tagged).remove(tag);
+  // Cutting the markup could cut a tag in two; a text that long is shown plain instead.
+  if (plain.size() > kLongestShownText) return Show(plain, {});
+  Show(plain, MarkUp(tagged, tag, [](const QRegularExpressionMatch& match) {
          return match.hasCaptured(1) ? "<font color=\"" + match.captured(1) + "\">" : "</font>";
        }));
 }
@@ -65,16 +81,19 @@ void TextNode::SetColouredText(const QString& tagged) {
 void TextNode::SetLinkedText(const QString& text, std::function<void(QString)> on_link) {
   links_.clear();
   on_link_ = std::move(on_link);
+  const QStringView part = ShownPart(text);
   QString markup;
   qsizetype done = 0;
-  for (const QStringView link : FindLinks(text)) {
-    const qsizetype start = link.data() - text.data();
-    markup += Escaped(QStringView(text).sliced(done, start - done));
+  for (const QStringView link : FindLinks(part)) {
+    const qsizetype start = link.data() - part.data();
+    markup += Escaped(part.sliced(done, start - done));
     links_ << link.toString();
     markup += QString("<a href=\"%1\">").arg(links_.size() - 1) + Escaped(link) + "</a>";
     done = start + link.size();
   }
-  Show(text, markup + Escaped(QStringView(text).sliced(done)));
+  markup += Escaped(part.sliced(done));
+  if (part.size() < text.size()) markup += QChar(0x2026);
+  Show(text, markup);
 }
 
 std::vector<QStringView> FindLinks(QStringView text) {

@@ -11,11 +11,20 @@ namespace velomar {
 // a dot between two of its characters.
 std::vector<QStringView> FindLinks(QStringView text);
 
+// Laying a text out costs time in step with its length, many times over while it shrinks to fit,
+// so a text from outside is shown up to this length whatever it holds. The longest that the app
+// itself shows, a post, is a thousand.
+inline constexpr qsizetype kLongestShownText = 2000;
+// The text as it is shown: whole up to kLongestShownText, else cut there and ended by an ellipsis.
+QStringView ShownPart(QStringView text);
+
 class TextNode : public Node {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString text READ text WRITE SetText NOTIFY textChanged FINAL)
-  // The text as styled text, with everything that came from outside escaped; empty while plain.
+  // What the view lays out: the text, cut short where no box could show more.
+  Q_PROPERTY(QString shown READ shown NOTIFY textChanged FINAL)
+  // The same as styled text, with everything that came from outside escaped; empty while plain.
   Q_PROPERTY(QString markup READ markup NOTIFY textChanged FINAL)
   Q_PROPERTY(int fontSize MEMBER font_size_ NOTIFY fontChanged FINAL)
   Q_PROPERTY(bool bold MEMBER bold_ NOTIFY fontChanged FINAL)
@@ -32,6 +41,7 @@ class TextNode : public Node {
 
   const QString& text() const { return text_; }
   const QString& markup() const { return markup_; }
+  QString shown() const;
   QFont font() const { return FontOf(font_size_, bold_); }
   double lineHeight() const;
   bool translated() const { return translated_; }
@@ -41,7 +51,7 @@ class TextNode : public Node {
   void SetLinkedText(const QString& text, std::function<void(QString)> on_link);
   TextSize Measure(const QString& text, int font_size) const;
 
-  Q_INVOKABLE double neededHeight() const { return Measure(text_, 0).height; }
+  Q_INVOKABLE double neededHeight() const { return Measure(shown(), 0).height; }
   Q_INVOKABLE void activateLink(const QString& link);
 
  signals:

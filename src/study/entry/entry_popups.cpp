@@ -15,7 +15,7 @@ constexpr MessageCode kBonusReceived{"M001"};
 
 // The event notices of the last reply, in reply order.
 struct EventNotices : Rows {};
-constexpr RunWide<EventNotices> Server_Data_Dictionay_Cache;
+constinit RunWide<EventNotices> Server_Data_Dictionay_Cache;
 
 }  // namespace
 

@@ -28,15 +28,15 @@ namespace {
 
 using namespace CommonUtility;
 
-// The tables outlive the scenes; each kind is a type of its own, so each is a table of its own.
-struct NewsRows : Rows {};
-struct NewsDetails : Rows {};
-struct FaqRows : Rows {};
-struct FaqDetails : Rows {};
+// The tables outlive the scenes.
+constinit RunWide<Rows> News_Data_Dictionay_Cache;
+constinit RunWide<Rows> News_Detail_Dictionay_Cache;
+constinit RunWide<Rows> Faq_Data_Dictionay_Cache;
+constinit RunWide<Rows> Faq_Detail_Dictionay_Cache;
 
-template <typename Table>
-Rows& Server_Data_Dictionay_Cache() {
-  return *RunWide<Table>{};
+template <RunWide<Rows>& table>
+Rows& TableOf() {
+  return *table;
 }
 
 constexpr QSizeF kNewsPicture(800, 500);
@@ -67,8 +67,8 @@ constexpr Shelf kNews{.list_path = "/news/get/list",
                       .seq_key = "news_seq",
                       .page_size = 6,
                       .row_template = "Prefab/NewsRow",
-                      .rows = Server_Data_Dictionay_Cache<NewsRows>,
-                      .details = Server_Data_Dictionay_Cache<NewsDetails>,
+                      .rows = TableOf<News_Data_Dictionay_Cache>,
+                      .details = TableOf<News_Detail_Dictionay_Cache>,
                       .fill_row = FillNewsRow,
                       .open = OpenNews};
 
@@ -77,8 +77,8 @@ constexpr Shelf kFaq{.list_path = "/faq/get/list",
                      .seq_key = "faq_seq",
                      .page_size = 10,
                      .row_template = "Prefab/FaqRow",
-                     .rows = Server_Data_Dictionay_Cache<FaqRows>,
-                     .details = Server_Data_Dictionay_Cache<FaqDetails>,
+                     .rows = TableOf<Faq_Data_Dictionay_Cache>,
+                     .details = TableOf<Faq_Detail_Dictionay_Cache>,
                      .fill_row = FillFaqRow,
                      .open = OpenFaq};
 

@@ -18,14 +18,14 @@ TextNode {
 
     color: Theme.ink
     Accessible.role: Accessible.StaticText
-    Accessible.name: text
+    Accessible.name: shown
     Component.onCompleted: fitHeight()
 
     Text {
         id: body
         anchors.fill: parent
         textFormat: label.markup ? Text.StyledText : Text.PlainText
-        text: label.markup || label.text
+        text: label.markup || label.shown
         font: label.font
         color: label.shade
         linkColor: Theme.action
