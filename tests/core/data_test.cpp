@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 
 #include "core/cache/server_data_collection.h"
 #include "core/cache/status_replies.h"
@@ -124,6 +125,25 @@ TEST_F(Data, TheAccountOutlivesAReplacedSettingsFileAndAForeignKeyIsSetAside) {
   EXPECT_EQ(GetUserSeq(), 0);
   ASSERT_EQ(aside().size(), 1);
   EXPECT_EQ(Files::Read(folder_.filePath(aside()[0])), store);
+}
+
+TEST_F(Data, AHugeTextInTheLanguageFileStartsTheLobbyAsQuicklyAsAnyOther) {
+  QByteArray file = "<texts>";
+  for (const char* id : {"Lobby_Tagline", "Common_Start", "009", "E001"}) {
+    file += "<data id='" + QByteArray(id) + "'>" + QByteArray(10'000'000, 'a') + "</data>";
+  }
+  const QString cached = MediaCache::PathOf(AppConst->GetLanguageFileName());
+  app_.reset();
+  Files::Write(cached, file + "</texts>");
+  QElapsedTimer timer;
+  timer.start();
+  // Without a server, the cached file serves and the lobby says that it cannot connect.
+  app_ = std::make_unique<Driver>(
+      LaunchOptions{.server = "http://127.0.0.1:1", .data_folder = folder_.path()});
+  Wait(2);
+  EXPECT_EQ(Scene::ActiveName(), "1_lobby");
+  EXPECT_EQ(LanguageText::GetDisplayText("Lobby_Tagline").size(), 10'000'000);
+  EXPECT_LT(timer.elapsed(), 20'000);
 }
 
 TEST_F(Data, TheHistoryHoldsWholeIdsOnce) {

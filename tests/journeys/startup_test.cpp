@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+
 #include "core/cache/status_replies.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
@@ -131,10 +133,16 @@ TEST_F(Lobby, ABadAppStatusStopsItUprightWithAMessage) {
   const std::pair<HttpResponse, QString> cases[] = {
       {DroppedConnection(), "A network error has occurred."},
       {JsonReply(R"({"result":"-1"})"), Message("E001")},
-      {JsonReply(R"({"result":"OK","data":[]})"), Message("E001")}};
+      {JsonReply(R"({"result":"OK","data":[]})"), Message("E001")},
+      {JsonReply("Service Unavailable", 503), "Service Unavailable"},
+      {JsonReply("<html><body><h1>502 Bad Gateway</h1></body></html>", 502), Message("E001")},
+      {JsonReply(QByteArray(200'000, 'x'), 500), Message("E001")}};
   for (const auto& [reply, message] : cases) {
     http().Answer("/app/get/info", reply);
+    QElapsedTimer timer;
+    timer.start();
     ReturnToLobby();
+    EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_EQ(Text("WindowsMessage"), message);
     Tap("btnClose");
     EXPECT_FALSE(Sees("btnStart") || Sees("BtnGuestSignIn") || Sees("Connection"));
