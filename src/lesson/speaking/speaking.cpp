@@ -27,8 +27,6 @@ constexpr MessageCode kRecordingTitle{"042"};
 constexpr MessageCode kTooQuiet{"E017"};
 constexpr MessageCode kGuide{"061"};
 constexpr Rgb kSpokenFrame{0, 0, 255};
-constexpr double kPictureYBelowShortText = -230;
-constexpr double kPictureYBelowText = -350;
 
 }  // namespace
 
@@ -47,7 +45,7 @@ void slide_template9_play::SetDetailData(const Record& DetailData) {
   Self().SetText("slide_hangul1", OriginalVoiceText);
   Self().SetText("slide_kana", DetailData.Text("slide_text3"));
 
-  FillDescriptionAndPicture(DetailData, kPictureYBelowShortText, kPictureYBelowText);
+  FillDescriptionAndPicture(DetailData);
 
   const QString voice = DetailData.Text("voice_name1");
   Self().SetShown("btnVoice1", !voice.isEmpty());
@@ -64,6 +62,8 @@ void slide_template9_play::SetDetailData(const Record& DetailData) {
   Self().SetText("GuideText", kGuide);
   ShowTutorialStep(IsTutorial() ? 1 : 0);
   FitToScreen();
+  ArrangeMiddle();
+  LoadPicture();
 }
 
 void slide_template9_play::onClick_btnVoice1(const QString& voice_name, Element* ButtonImage) {
