@@ -281,7 +281,13 @@ TEST_P(VoicePages, ACheckWithoutAnAnswerGivesUpInTimeAndALateAnswerChangesNothin
   Tap("Slide0/btnRecordStart");
   Wait(2);
   ASSERT_EQ(app().Tap("Slide0/btnRecordStart"), "");
-  app().Wait(3.3);
+  // The record button is ready again once the take is saved, while the check goes on.
+  app().Wait(0.3);
+  EXPECT_TRUE(Scene::Object("SlideVoicetestingView").IsOpen());
+  EXPECT_TRUE(OnPage("Slide0", "MicImage").IsShown());
+  EXPECT_EQ(OnPage("Slide0", "StatusText").Text(), "");
+  EXPECT_EQ(OnPage("Slide0", "btnRecordStart").Sprite(), "Sound/rectangle_33");
+  app().Wait(3.0);
   EXPECT_FALSE(OnPage("Slide0", "CompleteImage").IsShown());
   app().Wait(0.2);
   EXPECT_TRUE(OnPage("Slide0", "CompleteImage").IsShown());

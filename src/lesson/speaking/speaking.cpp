@@ -21,7 +21,8 @@ constexpr TakeRules kRules{.capture_seconds = 10,
                            .time_out_left_aligned = true,
                            .tail_seconds = 0.1,
                            .poll_seconds = 0.3,
-                           .polls = 11};
+                           .polls = 11,
+                           .ready_once_saved = true};
 
 constexpr MessageCode kRecordingTitle{"042"};
 constexpr MessageCode kTooQuiet{"E017"};
@@ -74,7 +75,7 @@ void slide_template9_play::onClick_btnVoice1(const QString& voice_name, Element*
 }
 
 void slide_template9_play::onClick_btnMyVoiceSpeak(Element* ButtonImage) {
-  if (take_.IsUnderWay() || !take_.HasFile()) return;
+  if (take_.IsCapturing() || !take_.HasFile()) return;
   Pulse(ButtonImage->Find("Icon"), Click::Silent);
   Run(MyVoiceDownloadSpeack(MySoundFilePath, &Self().Ensure<AudioSource>(), ButtonImage,
                             Guard([this] {
