@@ -525,6 +525,34 @@ TEST_P(RoomyVoicePages, PartsOfAVoicePageLieApartBeforeAndAfterATake) {
 
 INSTANTIATE_TEST_SUITE_P(, RoomyVoicePages, testing::ValuesIn(EveryEdition()), EditionName);
 
+// With readings hidden, a row's phrase and meaning leave as much room above them as below.
+TEST_P(VoicePages, WithoutReadingsListRowsStandInTheMiddle) {
+  const auto expect_centred = [](Element& row) {
+    const QRectF card = Probe::VisibleRect(row);
+    const QRectF phrase = Probe::VisibleRect(*row.Find("voice_hangul"));
+    const QRectF meaning = Probe::VisibleRect(*row.Find("voice_japanese"));
+    EXPECT_FALSE(row.Find("voice_kana")->IsShown());
+    EXPECT_NEAR(phrase.top() - card.top(), card.bottom() - meaning.bottom(), 2)
+        << row.Find("voice_hangul")->Text().toStdString();
+  };
+  Enter(GetParam());
+  SetKatakanaHidden("Y");
+  GoToStep(kListsAndVideo);
+  TurnFrom("Slide0");
+  TurnFrom("Slide1");
+  expect_centred(*At("Slide2/ParentObject").Children().at(0));
+
+  Tap("Slide2/btnBack");
+  Wait(1);
+  SwipeLeft();
+  SwipeLeft();
+  Tap("Step2/btnStart");
+  Wait(1);
+  Tap("WindowVoiceHelp/btnClose");
+  for (const char* page : {"Slide0", "Slide1", "Slide2"}) TurnFrom(page);
+  expect_centred(*Scene::Object("Slide3")["ParentObject"].Children().at(0));
+}
+
 INSTANTIATE_TEST_SUITE_P(, VoicePages, testing::ValuesIn(EveryEdition()), EditionName);
 
 }  // namespace

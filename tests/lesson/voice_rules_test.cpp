@@ -94,6 +94,21 @@ TEST(PhraseLayouts, TheFrameRoundThePhraseStaysClearOfItsNeighbours) {
   }
 }
 
+// With the reading hidden, the phrase and its meaning leave as much room above as below.
+TEST(PhraseLayouts, WithoutItsReadingAListRowStandsInTheMiddle) {
+  struct Row {
+    double height, drop, phrase_height;
+  };
+  for (const Row row : {Row{300, 110, 110}, Row{330, 100, 130}, Row{380, 100, 180}}) {
+    const RowLines lines = RowLinesOf(row.height, row.drop, row.phrase_height, true);
+    const double phrase_top = row.height / 2 - row.drop + lines.phrase_y + row.phrase_height / 2;
+    const double meaning_bottom = -row.height / 2 - 20 + lines.meaning_y - kMeaningHeight / 2;
+    EXPECT_NEAR(row.height / 2 - phrase_top, meaning_bottom + row.height / 2, 1e-9) << row.height;
+    EXPECT_GT(phrase_top - row.phrase_height, meaning_bottom + kMeaningHeight) << row.height;
+  }
+  EXPECT_EQ(RowLinesOf(300, 110, 110, false).phrase_y, 0);
+}
+
 TEST(PhraseLayouts, AListRowGrowsForALongPhrase) {
   EXPECT_EQ(PhraseHeightOf(15), 130);
   EXPECT_EQ(PhraseHeightOf(16), 180);

@@ -87,4 +87,17 @@ PhraseLayout LayoutOf(int phrase_length, bool reading_hidden) {
           .shows_arrow = is_short};
 }
 
+RowLines RowLinesOf(double row_height, double phrase_drop, double phrase_height,
+                    bool reading_hidden) {
+  constexpr double kMeaningY = 70;
+  constexpr double kMeaningHingeBelow = 20;
+  constexpr double kLineGap = 10;
+  if (!reading_hidden) return {.phrase_y = 0, .meaning_y = kMeaningY};
+  const double phrase_hinge = row_height / 2 - phrase_drop;
+  const double meaning_hinge = -row_height / 2 - kMeaningHingeBelow;
+  const double block = phrase_height + kLineGap + kMeaningHeight;
+  return {.phrase_y = block / 2 - phrase_height / 2 - phrase_hinge,
+          .meaning_y = -block / 2 + kMeaningHeight / 2 - meaning_hinge};
+}
+
 }  // namespace velomar

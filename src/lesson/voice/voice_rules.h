@@ -45,6 +45,17 @@ struct PhraseLayout {
   bool shows_arrow = true;
 };
 
+// A phrase in a list row hangs from a hinge `phrase_drop` below the row's top, its meaning from one
+// just below the row's bottom. These are their offsets from the hinges: with the reading hidden,
+// phrase and meaning stand together in the middle of the row.
+struct RowLines {
+  double phrase_y = 0;
+  double meaning_y = 0;
+};
+RowLines RowLinesOf(double row_height, double phrase_drop, double phrase_height,
+                    bool reading_hidden);
+inline constexpr double kMeaningHeight = 56;
+
 // Short phrases have a box of their own size; longer ones get wider, then taller room.
 PhraseLayout LayoutOf(int phrase_length, bool reading_hidden);
 
