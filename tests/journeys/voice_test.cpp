@@ -1,14 +1,18 @@
 // The voice pages of the first stage, played by taps, with takes heard by the real recogniser.
 #include <QDir>
 #include <QFile>
+#include <QUrl>
+#include <span>
 
 #include "core/cache/server_data_collection.h"
 #include "core/prefs/operation_history.h"
 #include "core/prefs/preferences.h"
+#include "lesson/player/page_kinds.h"
 #include "lesson/player/slide_load_control.h"
 #include "platform/audio/audio_capture.h"
 #include "platform/device/devices.h"
 #include "platform/device/screen.h"
+#include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
 #include "tests/support/journey.h"
 #include "tests/support/tones.h"
@@ -32,6 +36,10 @@ class VoicePages : public EditionJourney {
  protected:
   void OpenStep(int index) {
     Enter(GetParam());
+    GoToStep(index);
+  }
+
+  void GoToStep(int index) {
     Tap("LevelInfoItem1/LevelImage");
     Tap("Stage_ChildInstance4");
     for (int step = 0; step < index; ++step) SwipeLeft();
@@ -273,7 +281,13 @@ TEST_P(VoicePages, ACheckWithoutAnAnswerGivesUpInTimeAndALateAnswerChangesNothin
   Tap("Slide0/btnRecordStart");
   Wait(2);
   ASSERT_EQ(app().Tap("Slide0/btnRecordStart"), "");
-  app().Wait(3.3);
+  // The record button is ready again once the take is saved, while the check goes on.
+  app().Wait(0.3);
+  EXPECT_TRUE(Scene::Object("SlideVoicetestingView").IsOpen());
+  EXPECT_TRUE(OnPage("Slide0", "MicImage").IsShown());
+  EXPECT_EQ(OnPage("Slide0", "StatusText").Text(), "");
+  EXPECT_EQ(OnPage("Slide0", "btnRecordStart").Sprite(), "Sound/rectangle_33");
+  app().Wait(3.0);
   EXPECT_FALSE(OnPage("Slide0", "CompleteImage").IsShown());
   app().Wait(0.2);
   EXPECT_TRUE(OnPage("Slide0", "CompleteImage").IsShown());
@@ -396,6 +410,147 @@ TEST_P(VoicePages, AListPlaysOneVoiceAtATimeAndTheVideoCompletesItsStep) {
   Back();
   EXPECT_EQ(Screen::CurrentOrientation(), Screen::Orientation::Portrait);
   EXPECT_TRUE(Sees("Step0/btnStart"));
+}
+
+// The parts of a voice page that a learner reads or taps. None may lie over another.
+constexpr const char* kVoicePageParts[] = {
+    "SlideTitle",    "btnWordAdd",     "btnVoice1",           "btnVoice1Slow",
+    "CompleteImage", "SkipImage",      "SlidePronounceBlock", "SlideDesc1",
+    "SlideImage1",   "MyVoiceTitle",   "MyVoiceText",         "btnHelp",
+    "btnHear",       "btnRecordStart", "voice_skip_button",   "BottomBackImage"};
+constexpr const char* kPhraseParts[] = {"slide_pronounce1", "slide_hangul1_Image1", "slide_kana"};
+
+// Pages with phrases and descriptions longer than the first stage has.
+class RoomyVoicePages : public VoicePages {
+ protected:
+  struct Phrase {
+    const char* hangul;
+    const char* reading;
+    const char* description;
+  };
+
+  void OpenWith(const std::vector<Phrase>& phrases) {
+    Enter(GetParam());
+    http().alteration = [phrases](const HttpRequest& request, HttpResponse& response) {
+      if (!QUrl(request.url).path().endsWith("/slide/get/list")) return;
+      Record reply = Record::Parse(QString::fromUtf8(response.body));
+      Rows slides = reply.List("data");
+      size_t next = 0;
+      for (Record& slide : slides) {
+        if (!PageKind(slide).IsVoicePractice() || next == phrases.size()) continue;
+        const Phrase& phrase = phrases[next++];
+        slide.Set("slide_text1", phrase.hangul)
+            .Set("pronounce1", phrase.reading)
+            .Set("slide_desc1", phrase.description);
+      }
+      reply.Set("data", slides);
+      response.body = reply.ToString().toUtf8();
+    };
+    GoToStep(kVoicePractice);
+  }
+
+  static QRectF RectOf(Element& element) { return Probe::VisibleRect(element); }
+
+  // Every pair of the named parts below `page` that overlap on screen.
+  static QStringList Overlaps(const QString& page, std::span<const char* const> names) {
+    std::vector<std::pair<QString, QRectF>> shown;
+    for (const char* name : names) {
+      Element* part = Scene::Object(page).Find(name);
+      if (part == nullptr || !part->IsShown()) continue;
+      const QRectF rect = RectOf(*part);
+      if (!rect.isEmpty()) shown.emplace_back(name, rect);
+    }
+    QStringList overlaps;
+    for (size_t a = 0; a < shown.size(); ++a) {
+      for (size_t b = a + 1; b < shown.size(); ++b) {
+        if (shown[a].second.intersects(shown[b].second))
+          overlaps << shown[a].first + " and " + shown[b].first;
+      }
+    }
+    return overlaps;
+  }
+
+  // What the tip on show covers: its note may cover nothing, its hand only the control that it
+  // points at, and never a badge.
+  static QStringList TipCovers(const QString& page, int step, const QString& target) {
+    Element& tip = Scene::Object(page)["SlideTenplate2View_Help" + QString::number(step)];
+    QStringList covered;
+    if (!tip.IsOpen()) return {"nothing: tip " + QString::number(step) + " is not on show"};
+    const QRectF note = RectOf(tip["TipNote"]);
+    const QRectF hand = RectOf(tip["TipHand"]);
+    for (const char* name : kVoicePageParts) {
+      Element& part = Scene::Object(page)[name];
+      const QRectF rect = part.IsShown() ? RectOf(part) : QRectF();
+      if (rect.intersects(note)) covered << QString("the note covers ") + name;
+      if (rect.intersects(hand) && name != target) covered << QString("the hand covers ") + name;
+    }
+    for (Element* badge : Scene::Object(page).FindAll("NumberText")) {
+      if (RectOf(*badge).intersects(hand) || RectOf(*badge).intersects(note))
+        covered << "the tip covers badge " + badge->Text();
+    }
+    return covered;
+  }
+};
+
+TEST_P(RoomyVoicePages, PartsOfAVoicePageLieApartBeforeAndAfterATake) {
+  OpenWith({{"안녕하세요!", "annyeonghaseyo",
+             "What you say to greet anyone at any time of day, a friend or someone you have just "
+             "met.\nBow a little as you say it."},
+            {"커피 한 잔 주세요.", "keopi han jan juseyo",
+             "Ordering at a cafe counter.\nThe counter word 잔 is for cups and glasses."}});
+  Tap("WindowVoiceHelp/btnClose");
+  // "What we heard" stands from the start.
+  EXPECT_TRUE(Sees("Slide0/MyVoiceTitle"));
+  EXPECT_EQ(Text("Slide0/MyVoiceTitle"), Message("027"));
+  EXPECT_THAT(Overlaps("Slide0", kVoicePageParts), testing::IsEmpty());
+  EXPECT_THAT(TipCovers("Slide0", 1, "btnVoice1"), testing::IsEmpty());
+  Tap("Slide0/btnHelp");
+  Tap("WindowVoiceHelp/btnClose");
+  EXPECT_THAT(TipCovers("Slide0", 2, "btnHear"), testing::IsEmpty());
+  Tap("Slide0/btnVoice1");
+  Wait(2);
+  EXPECT_THAT(TipCovers("Slide0", 3, "btnRecordStart"), testing::IsEmpty());
+  TakeOn("Slide0", VoiceOf(0));
+  EXPECT_THAT(Overlaps("Slide0", kVoicePageParts), testing::IsEmpty());
+  EXPECT_THAT(Overlaps("Slide0", kPhraseParts), testing::IsEmpty());
+  EXPECT_THAT(TipCovers("Slide0", 4, "btnHear"), testing::IsEmpty());
+  Tap("Slide0/btnHear");
+  Wait(2);
+  EXPECT_THAT(TipCovers("Slide0", 5, "btnWordAdd"), testing::IsEmpty());
+  TurnFrom("Slide0");
+  TakeOn("Slide1", VoiceOf(0));
+  EXPECT_THAT(Overlaps("Slide1", kVoicePageParts), testing::IsEmpty());
+  EXPECT_THAT(Overlaps("Slide1", kPhraseParts), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoomyVoicePages, testing::ValuesIn(EveryEdition()), EditionName);
+
+// With readings hidden, a row's phrase and meaning leave as much room above them as below.
+TEST_P(VoicePages, WithoutReadingsListRowsStandInTheMiddle) {
+  const auto expect_centred = [](Element& row) {
+    const QRectF card = Probe::VisibleRect(row);
+    const QRectF phrase = Probe::VisibleRect(*row.Find("voice_hangul"));
+    const QRectF meaning = Probe::VisibleRect(*row.Find("voice_japanese"));
+    EXPECT_FALSE(row.Find("voice_kana")->IsShown());
+    EXPECT_NEAR(phrase.top() - card.top(), card.bottom() - meaning.bottom(), 2)
+        << row.Find("voice_hangul")->Text().toStdString();
+  };
+  Enter(GetParam());
+  SetKatakanaHidden("Y");
+  GoToStep(kListsAndVideo);
+  TurnFrom("Slide0");
+  TurnFrom("Slide1");
+  expect_centred(*At("Slide2/ParentObject").Children().at(0));
+
+  Tap("Slide2/btnBack");
+  Wait(1);
+  SwipeLeft();
+  SwipeLeft();
+  Tap("Step2/btnStart");
+  Wait(1);
+  Tap("WindowVoiceHelp/btnClose");
+  for (const char* page : {"Slide0", "Slide1", "Slide2"}) TurnFrom(page);
+  expect_centred(*Scene::Object("Slide3")["ParentObject"].Children().at(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(, VoicePages, testing::ValuesIn(EveryEdition()), EditionName);

@@ -62,29 +62,51 @@ TEST(VoiceGrading, LoudnessIsMeasuredAgainstATenthOfFullScale) {
   EXPECT_LT(LoudnessOf({}), kQuietestTake);
 }
 
-TEST(PhraseLayouts, LongerPhrasesGetMoreRoom) {
-  const PhraseLayout five = LayoutOf(5, false);
-  EXPECT_FALSE(five.phrase.at);
-  EXPECT_EQ(five.phrase.size, QSizeF(380, 160));
-  EXPECT_FALSE(five.reading.at || five.translation.at);
-  EXPECT_TRUE(five.shows_arrow);
+QRectF BoxAt(const PhraseLayout::Place& place) {
+  return {place.at.x() - place.size.width() / 2, place.at.y() - place.size.height() / 2,
+          place.size.width(), place.size.height()};
+}
 
-  const PhraseLayout six = LayoutOf(6, false);
-  EXPECT_EQ(six.phrase.size, QSizeF(540, 160));
-  EXPECT_EQ(six.phrase.at, QPointF(0, 0));
-  EXPECT_EQ(six.reading.at, QPointF(0, 130));
-  EXPECT_EQ(six.translation.at, QPointF(0, -130));
-  EXPECT_FALSE(six.shows_arrow);
+// The frame drawn round the phrase after a take touches neither the reading nor the translation,
+// and all stays on the card, whatever the length of the phrase.
+TEST(PhraseLayouts, TheFrameRoundThePhraseStaysClearOfItsNeighbours) {
+  const QRectF card(-492, -260, 984, 520);
+  for (int length = 1; length <= 20; ++length) {
+    for (const bool reading_hidden : {false, true}) {
+      const PhraseLayout layout = LayoutOf(length, reading_hidden);
+      const QRectF phrase = BoxAt(layout.phrase);
+      const QRectF frame =
+          phrase.adjusted(-kPhraseFrameMargin.width() / 2, -kPhraseFrameMargin.height() / 2,
+                          kPhraseFrameMargin.width() / 2, kPhraseFrameMargin.height() / 2);
+      const auto where = testing::Message()
+                         << length << " units, reading hidden " << reading_hidden;
+      if (!reading_hidden) {
+        EXPECT_FALSE(frame.intersects(BoxAt(layout.reading))) << where;
+      }
+      EXPECT_FALSE(frame.intersects(BoxAt(layout.translation))) << where;
+      for (const QRectF& box : {frame, BoxAt(layout.reading), BoxAt(layout.translation)}) {
+        EXPECT_TRUE(card.contains(box)) << where;
+      }
+      // Longer phrases get more room, and the arrow gives its place up to them.
+      EXPECT_GE(phrase.width(), length <= 5 ? 380 : std::min(length * 90, 800)) << where;
+      EXPECT_EQ(layout.shows_arrow, length <= 5) << where;
+    }
+  }
+}
 
-  const PhraseLayout hidden = LayoutOf(6, true);
-  EXPECT_EQ(hidden.phrase.at, QPointF(0, 70));
-  EXPECT_EQ(hidden.translation.at, QPointF(0, -80));
-
-  const PhraseLayout eleven = LayoutOf(11, false);
-  EXPECT_EQ(eleven.phrase.size, QSizeF(800, 260));
-  EXPECT_EQ(eleven.reading.at, QPointF(0, 170));
-  EXPECT_EQ(eleven.translation.at, QPointF(0, -170));
-  EXPECT_EQ(LayoutOf(11, true).translation.at, QPointF(0, -120));
+// With the reading hidden, the phrase and its meaning leave as much room above as below.
+TEST(PhraseLayouts, WithoutItsReadingAListRowStandsInTheMiddle) {
+  struct Row {
+    double height, drop, phrase_height;
+  };
+  for (const Row row : {Row{300, 110, 110}, Row{330, 100, 130}, Row{380, 100, 180}}) {
+    const RowLines lines = RowLinesOf(row.height, row.drop, row.phrase_height, true);
+    const double phrase_top = row.height / 2 - row.drop + lines.phrase_y + row.phrase_height / 2;
+    const double meaning_bottom = -row.height / 2 - 20 + lines.meaning_y - kMeaningHeight / 2;
+    EXPECT_NEAR(row.height / 2 - phrase_top, meaning_bottom + row.height / 2, 1e-9) << row.height;
+    EXPECT_GT(phrase_top - row.phrase_height, meaning_bottom + kMeaningHeight) << row.height;
+  }
+  EXPECT_EQ(RowLinesOf(300, 110, 110, false).phrase_y, 0);
 }
 
 TEST(PhraseLayouts, AListRowGrowsForALongPhrase) {

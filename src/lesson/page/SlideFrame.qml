@@ -5,7 +5,12 @@ import Velomar.Lesson
 
 // A slide's number, title and paging bar. Its content lies between y 660 and y -770.
 PageFrame {
+    id: frame
+
     property alias hasArrows: arrows.active
+    // Lower where a control stands beside the page number.
+    property real titleHeight: 150
+    property real titleWidth: Theme.contentWidth
 
     Tag {
         name: "SlideNo"
@@ -15,7 +20,7 @@ PageFrame {
     }
     Label {
         name: "SlideTitle"
-        at: Qt.point(0, 745); size: Qt.size(Theme.contentWidth, 150)
+        at: Qt.point(0, 745); size: Qt.size(frame.titleWidth, frame.titleHeight)
         fontSize: 64; bold: true
     }
     Node {

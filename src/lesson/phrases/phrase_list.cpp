@@ -4,6 +4,7 @@
 #include "core/media/media.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
+#include "lesson/voice/voice_rules.h"
 
 namespace velomar {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr char kRowTemplate[] = "Prefab/PhraseRow";
 // The part of the phrase's height that the row already has room for.
 constexpr double kRoomInRow = 90;
+// As the row's view hangs the phrase.
+constexpr double kPhraseDrop = 100;
 
 }  // namespace
 
@@ -53,10 +56,13 @@ void slide_template7_voice::FillRow(Element& row, const Record& phrase, bool rea
   Element& hangul = row["voice_hangul"];
   hangul.SetText(text);
   hangul.SetHeight(height);
-  hangul.SetY(reading_hidden ? 50 : 0);
+  const double extra = height - kRoomInRow;
+  const RowLines lines =
+      RowLinesOf(row.Size().height() + extra, kPhraseDrop, height, reading_hidden);
+  hangul.SetY(lines.phrase_y);
   row.SetShown("voice_kana", !reading_hidden);
   row.SetText("voice_kana", phrase.Text("voice_kana"));
-  row["voice_japanese"].SetY(reading_hidden ? 100 : 70);
+  row["voice_japanese"].SetY(lines.meaning_y);
   row.SetText("voice_japanese", phrase.Text("voice_japanese"));
 
   auto* source = &row.Ensure<AudioSource>();
@@ -69,7 +75,6 @@ void slide_template7_voice::FillRow(Element& row, const Record& phrase, bool rea
       onClick_btnVoice1(voice, source, pressed, speed);
     });
   }
-  const double extra = height - kRoomInRow;
   for (Element* back : row.FindAll("BackImage")) back->Grow(0, extra);
   row.Grow(0, extra);
 }

@@ -14,7 +14,7 @@ SlideFrame {
     Picture { name: "CompleteImage"; sprite: "Character/voice_success"; at: Qt.point(420, 520); size: Qt.size(110, 110) }
     Picture { name: "SkipImage"; sprite: "Icon/skip_next"; at: Qt.point(420, 520); size: Qt.size(96, 96); color: Theme.softInk }
     PhraseCard { at: Qt.point(0, 160); size: Qt.size(Theme.contentWidth, 480) }
-    SlideText { name: "SlideDesc1"; at: Qt.point(0, -150); size: Qt.size(900, 120) }
+    SlideText { name: "SlideDesc1"; at: Qt.point(0, -150) }
     Picture { name: "SlideImage1"; at: Qt.point(0, -230); size: Qt.size(220, 220) }
     HearButton { at: Qt.point(-300, -680); Badge { text: "3" } }
     RecordButton { at: Qt.point(0, -650); Badge { text: "2" } }

@@ -21,14 +21,13 @@ constexpr TakeRules kRules{.capture_seconds = 10,
                            .time_out_left_aligned = true,
                            .tail_seconds = 0.1,
                            .poll_seconds = 0.3,
-                           .polls = 11};
+                           .polls = 11,
+                           .ready_once_saved = true};
 
 constexpr MessageCode kRecordingTitle{"042"};
 constexpr MessageCode kTooQuiet{"E017"};
 constexpr MessageCode kGuide{"061"};
 constexpr Rgb kSpokenFrame{0, 0, 255};
-constexpr double kPictureYBelowShortText = -230;
-constexpr double kPictureYBelowText = -350;
 
 }  // namespace
 
@@ -47,7 +46,7 @@ void slide_template9_play::SetDetailData(const Record& DetailData) {
   Self().SetText("slide_hangul1", OriginalVoiceText);
   Self().SetText("slide_kana", DetailData.Text("slide_text3"));
 
-  FillDescriptionAndPicture(DetailData, kPictureYBelowShortText, kPictureYBelowText);
+  FillDescriptionAndPicture(DetailData);
 
   const QString voice = DetailData.Text("voice_name1");
   Self().SetShown("btnVoice1", !voice.isEmpty());
@@ -64,6 +63,8 @@ void slide_template9_play::SetDetailData(const Record& DetailData) {
   Self().SetText("GuideText", kGuide);
   ShowTutorialStep(IsTutorial() ? 1 : 0);
   FitToScreen();
+  ArrangeMiddle();
+  LoadPicture();
 }
 
 void slide_template9_play::onClick_btnVoice1(const QString& voice_name, Element* ButtonImage) {
@@ -74,7 +75,7 @@ void slide_template9_play::onClick_btnVoice1(const QString& voice_name, Element*
 }
 
 void slide_template9_play::onClick_btnMyVoiceSpeak(Element* ButtonImage) {
-  if (take_.IsUnderWay() || !take_.HasFile()) return;
+  if (take_.IsCapturing() || !take_.HasFile()) return;
   Pulse(ButtonImage->Find("Icon"), Click::Silent);
   Run(MyVoiceDownloadSpeack(MySoundFilePath, &Self().Ensure<AudioSource>(), ButtonImage,
                             Guard([this] {

@@ -18,6 +18,9 @@ class slide_template9_play : public VoicePage {
  protected:
   QString TutorialPrefix() const override { return "SlideTenplate9View_Help"; }
   int TutorialSteps() const override { return 3; }
+  QString FloorOfMiddle() const override { return "btnRecordStart"; }
+  // The badge of the tutorial.
+  double FloorRise() const override { return 20; }
 
  private:
   bool IsTutorial() const;

@@ -7,7 +7,7 @@ import Velomar.Lesson
 // take in the colour of the verdict.
 Card {
     name: "SlidePronounceBlock"
-    at: Qt.point(0, 250); size: Qt.size(Theme.contentWidth, 560)
+    at: Qt.point(0, 240); size: Qt.size(Theme.contentWidth, 520)
 
     Label { name: "slide_pronounce1"; at: Qt.point(0, 170); size: Qt.size(800, 90); color: Theme.softInk }
     Box { name: "slide_hangul1_Image1"; at: Qt.point(0, 20); size: Qt.size(0, 0); radius: Theme.smallRadius + 6; color: Theme.surface }

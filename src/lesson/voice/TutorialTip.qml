@@ -23,13 +23,15 @@ Node {
         name: tip.atTop ? "TipAtTop" : "TipAtBottom"
         stretch: Node.Fill
 
+        // Code hangs the note in the room below the phrase card, so that it covers nothing.
         Card {
             id: bubble
+            name: "TipNote"
             size: Qt.size(tip.noteWidth, note.height + 56)
             outline: Theme.reward; outlineWidth: 6
 
             Caption { id: note; size: Qt.size(tip.noteWidth - 80, 0); grows: true; bold: true; color: Theme.rewardInk }
         }
-        Picture { id: hand; sprite: "Scene/hand"; size: Qt.size(150, 150) }
+        Picture { id: hand; name: "TipHand"; sprite: "Scene/hand"; size: Qt.size(90, 90) }
     }
 }

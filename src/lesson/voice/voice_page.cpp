@@ -4,6 +4,7 @@
 #include "core/prefs/operation_history.h"
 #include "core/prefs/preferences.h"
 #include "lesson/player/slide_load_control.h"
+#include "lesson/voice/voice_rules.h"
 #include "platform/storage/files.h"
 
 namespace velomar {
@@ -17,8 +18,11 @@ constexpr Rgb kHearable = kWhite;
 constexpr Rgb kNothingToHear{27, 42, 74};
 constexpr QPointF kOverlayShown{1, 1};
 constexpr QPointF kOverlayHidden{kParkingX, 0};
-constexpr int kShortestLongDescription = 6;
 constexpr QSizeF kNoDescription{800, 50};
+constexpr double kRoomGap = 24;
+constexpr double kDescriptionPadding = 40;
+// A picture smaller than this would be no more than a speck.
+constexpr double kSmallestPicture = 100;
 
 // What a fill may move or resize, and a later fill must find where the view had it.
 const QStringList kMovable = {"slide_pronounce1",    "slide_hangul1", "slide_kana",
@@ -77,20 +81,71 @@ void VoicePage::ShowStoredResult() {
   Self().SetShown("SkipImage", complete && skipped);
 }
 
-void VoicePage::FillDescriptionAndPicture(const Record& slide, double y_short, double y_long) {
+void VoicePage::FillDescriptionAndPicture(const Record& slide) {
   const QString description = slide.Text("slide_desc1");
   FillDescription("SlideDesc1", description);
+  has_description_ = !description.isEmpty();
   if (description.isEmpty()) Child("SlideDesc1").SetSize(kNoDescription);
 
-  const QString picture = slide.Text("slide_image1");
+  picture_ = slide.Text("slide_image1");
+  picture_loaded_ = false;
   Element& image = Child("SlideImage1");
-  image.SetShown(!picture.isEmpty());
-  if (picture.isEmpty()) return image.SetSize({0, 0});
-  image.SetY(description.size() < kShortestLongDescription ? y_short : y_long);
-  Run(CommonUtility::PhotoImageDownload(picture, image.Size().toSize(), &image,
-                                        PictureFit::Height));
+  picture_height_ = image.Size().height();
+  image.SetShown(!picture_.isEmpty());
+  if (picture_.isEmpty()) image.SetSize({0, 0});
 }
 
+void VoicePage::ArrangeMiddle() {
+  const auto top_of = [](const Element& element) {
+    return element.Position().y() + element.Size().height() / 2;
+  };
+  const Element& card = Child("SlidePronounceBlock");
+  double y = card.Position().y() - card.Size().height() / 2 - kRoomGap;
+  const double floor = top_of(Child(FloorOfMiddle())) + FloorRise() + kRoomGap;
+
+  // A tip's note hangs in a layer of its own, which a tall screen may have shifted.
+  bool tip_shown = false;
+  for (int step = 1; step <= TutorialSteps(); ++step) {
+    Element* tip = Self().Find(TutorialPrefix() + QString::number(step));
+    Element* note = tip ? tip->Find("TipNote") : nullptr;
+    if (note == nullptr || tip->Position() != kOverlayShown) continue;
+    const double layer_y = tip->Position().y() + note->Parent()->Position().y();
+    const double height = note->Size().height();
+    note->SetPosition({0, y - height / 2 - layer_y});
+    y -= height + kRoomGap;
+    tip_shown = true;
+  }
+
+  // While a tip speaks, a description that finds no room below it waits.
+  Element& description = Child("SlideDesc1");
+  if (has_description_) {
+    const double height = description.TextElement()->Size().height() + 2 * kDescriptionPadding;
+    description.SetShown(!tip_shown || y - height >= floor);
+    if (description.IsShown()) {
+      description.SetSize({description.Size().width(), height});
+      description.SetY(y - height / 2);
+      y -= height + kRoomGap;
+    }
+  }
+
+  if (picture_.isEmpty()) return;
+  Element& image = Child("SlideImage1");
+  const double height = std::min(picture_height_, y - floor);
+  image.SetShown(height >= kSmallestPicture);
+  if (!image.IsShown()) return;
+  const QSizeF size = image.Size();
+  const double width = size.height() > 0 ? size.width() * height / size.height() : height;
+  image.SetSize({width, height});
+  image.SetY((y + floor) / 2);
+}
+
+void VoicePage::LoadPicture() {
+  if (picture_.isEmpty() || std::exchange(picture_loaded_, true)) return;
+  Element& image = Child("SlideImage1");
+  // The picture comes in the width of its own shape.
+  Run(CommonUtility::PhotoImageDownload(picture_, image.Size().toSize(), &image, PictureFit::Height,
+                                        Guard([this] { ArrangeMiddle(); })));
+}
 void VoicePage::SetHearable(bool hearable) {
   Element& button = Child("btnHear");
   button["HearIcon"].SetTint(hearable ? kHearable : kNothingToHear);
@@ -100,9 +155,9 @@ void VoicePage::SetHearable(bool hearable) {
 void VoicePage::FrameThePhrase(Rgb colour) {
   const QSizeF text = Child("slide_hangul1").Size();
   Element& outer = Child("slide_hangul1_Image1");
-  outer.SetSize(text + QSizeF(25, 15));
+  outer.SetSize(text + kPhraseFrameMargin);
   outer.SetTint(colour);
-  Child("slide_hangul1_Image2").SetSize(text + QSizeF(15, 5));
+  Child("slide_hangul1_Image2").SetSize(text + kPhraseFrameMargin - QSizeF(10, 10));
 }
 
 Record VoicePage::ReportBody() const {
@@ -146,6 +201,7 @@ void VoicePage::ShowTutorialStep(int shown) {
       overlay->SetPosition(step == shown ? kOverlayShown : kOverlayHidden);
     }
   }
+  ArrangeMiddle();
 }
 
 bool VoicePage::IsOnShow() const {

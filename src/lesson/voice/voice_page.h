@@ -30,9 +30,18 @@ class VoicePage : public SlidePage {
   // reads the slide's id and stored result.
   void BeginFill(const Record& slide, int slide_template);
   void ShowStoredResult();
-  // The description, and the picture below it at `y_short` when the description is short or
-  // missing, else at `y_long`.
-  void FillDescriptionAndPicture(const Record& slide, double y_short, double y_long);
+  // The description and the picture, laid out in the room below the phrase card by ArrangeMiddle.
+  // The picture is fetched once it has its place and size.
+  void FillDescriptionAndPicture(const Record& slide);
+  // Stacks the tip on show, the description and the picture from the phrase card down to the
+  // element named by FloorOfMiddle. The picture takes what room is left, up to its own size, and
+  // stays away when too little is.
+  void ArrangeMiddle();
+  // Once the page has its final layout.
+  void LoadPicture();
+  // The topmost of the controls below the room, and how far its badge rises above it.
+  virtual QString FloorOfMiddle() const = 0;
+  virtual double FloorRise() const { return 0; }
   void SetHearable(bool hearable);
   // Frames the phrase after a take, in the colour of its verdict.
   void FrameThePhrase(Rgb colour);
@@ -70,6 +79,10 @@ class VoicePage : public SlidePage {
   };
   std::vector<Built> built_;
   int fill_ = 0;
+  bool has_description_ = false;
+  QString picture_;
+  bool picture_loaded_ = false;
+  double picture_height_ = 0;
 };
 
 }  // namespace velomar

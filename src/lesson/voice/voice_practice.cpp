@@ -41,9 +41,6 @@ constexpr MessageCode kNextWord{"075"};
 
 constexpr Rgb kPassedFrame{0, 0, 255};
 constexpr Rgb kFailedFrame{255, 0, 0};
-constexpr double kPictureYAfterTake = -150;
-constexpr double kHighestPictureY = -200;
-constexpr double kPictureYBelowText = -310;
 constexpr int kShortestPhraseToHear = 2;
 
 struct BookmarkLook {
@@ -62,8 +59,8 @@ bool IsRefused(const Reply& reply) {
 }
 
 void Place(Element& element, const PhraseLayout::Place& place) {
-  if (place.at) element.SetPosition(*place.at);
-  if (place.size) element.SetSize(*place.size);
+  element.SetPosition(place.at);
+  element.SetSize(place.size);
 }
 
 }  // namespace
@@ -103,7 +100,7 @@ void slide_template2_play::SetDetailData(const Record& DetailData) {
   ShowStoredResult();
   FillPhrase(DetailData);
 
-  FillDescriptionAndPicture(DetailData, kHighestPictureY, kPictureYBelowText);
+  FillDescriptionAndPicture(DetailData);
 
   const QString voice = DetailData.Text("voice_name1");
   for (const auto& [name, speed] :
@@ -113,7 +110,9 @@ void slide_template2_play::SetDetailData(const Record& DetailData) {
               [this, voice, speed](Element* button) { onClick_btnVoice1(voice, button, speed); });
   }
   HideWhatWasHeard();
+  // The caption stands from the start, so that the page does not jump at the first take.
   Self().SetText("MyVoiceTitle", kWhatWeHeard);
+  Self().SetShown("MyVoiceTitle", true);
   SetHearable(take_.HasFile());
   OnRelease("btnHear", [this](Element* button) { onClick_btnMyVoiceSpeak(button); });
   OnRelease("btnRecordStart", [this](Element* button) { RecordStartMyVoice(button); });
@@ -130,10 +129,12 @@ void slide_template2_play::SetDetailData(const Record& DetailData) {
     ShowTutorialStep(0);
   }
   if (!IsSavedWordView()) FitToScreen();
+  ArrangeMiddle();
+  LoadPicture();
 }
 
 void slide_template2_play::HideWhatWasHeard() {
-  for (const char* name : {"MyVoiceText", "MyVoiceTitle", "VoiceCheckLabel", "VoiceCheckResult"}) {
+  for (const char* name : {"MyVoiceText", "VoiceCheckLabel", "VoiceCheckResult"}) {
     Self().SetShown(name, false);
   }
 }
@@ -198,10 +199,7 @@ void slide_template2_play::onClick_btnMyVoiceSpeak(Element* ButtonImage) {
 void slide_template2_play::RecordStartMyVoice(Element* ButtonImage) {
   if (take_.stage() == VoiceTake::Stage::Ready) {
     if (is_playing_) return;
-    for (const char* name :
-         {"VoiceCheckLabel", "MyVoiceText", "MyVoiceTitle", "VoiceCheckResult"}) {
-      if (Element* element = Self().Find(name)) element->SetShown(false);
-    }
+    HideWhatWasHeard();
   }
   take_.Press(ButtonImage);
 }
@@ -221,12 +219,9 @@ void slide_template2_play::UserVoiceCheckCallBack(const TakeResult& take) {
   Element& phrase = Child("slide_hangul1");
   phrase.SetShown(true);
   phrase.SetColouredText(grade.marked);
-  Self().SetShown("MyVoiceTitle", true);
   Element& said = Child("MyVoiceText");
   said.SetShown(true);
   said.SetText(heard);
-  Element& picture = Child("SlideImage1");
-  if (picture.Position().y() >= kHighestPictureY) picture.SetY(kPictureYAfterTake);
   FrameThePhrase(grade.passed ? kPassedFrame : kFailedFrame);
   if (IsTutorial()) ShowTutorialStep(4);
 }

@@ -22,6 +22,7 @@ class slide_template2_play : public VoicePage {
   void Start() override;
   QString TutorialPrefix() const override { return "SlideTenplate2View_Help"; }
   int TutorialSteps() const override { return 5; }
+  QString FloorOfMiddle() const override { return "MyVoiceTitle"; }
   bool IsOnShow() const override;
   void OnSkipped() override;
 

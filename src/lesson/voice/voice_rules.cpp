@@ -18,6 +18,7 @@ constexpr double kReferenceLevel = 0.1;
 constexpr int kLongestShortPhrase = 5;
 constexpr int kLongestMiddlePhrase = 10;
 constexpr double kUnitWidth = 90;
+constexpr double kRiseWithoutReading = 40;
 
 // The next letter at or after `index`, past any white space; the last unit when only white space
 // is left, and empty at the end.
@@ -69,15 +70,34 @@ double LoudnessOf(const std::vector<float>& samples) {
 }
 
 PhraseLayout LayoutOf(int phrase_length, bool reading_hidden) {
-  if (phrase_length <= kLongestShortPhrase) return {.phrase = {.size = QSizeF(380, 160)}};
+  const bool is_short = phrase_length <= kLongestShortPhrase;
   const bool is_long = phrase_length > kLongestMiddlePhrase;
-  const double phrase_y = reading_hidden ? 70 : 0;
-  const double translation_y = (is_long ? -120 : -80) - (reading_hidden ? 0 : 50);
-  return {.reading = {QPointF(0, is_long ? 170 : 130), QSizeF(800, 90)},
-          .phrase = {QPointF(0, phrase_y),
-                     is_long ? QSizeF(800, 260) : QSizeF(phrase_length * kUnitWidth, 160)},
-          .translation = {QPointF(0, translation_y), QSizeF(800, 200)},
-          .shows_arrow = false};
+  // A hidden reading leaves its room to the phrase.
+  const double rise = reading_hidden ? kRiseWithoutReading : 0;
+  if (is_long) {
+    return {.reading = {QPointF(0, 195), QSizeF(800, 70)},
+            .phrase = {QPointF(0, 15 + rise), QSizeF(800, 240)},
+            .translation = {QPointF(0, -190), QSizeF(800, 110)},
+            .shows_arrow = false};
+  }
+  const double width = is_short ? 380 : phrase_length * kUnitWidth;
+  return {.reading = {QPointF(0, 170), QSizeF(800, 90)},
+          .phrase = {QPointF(0, 20 + (is_short ? 0 : rise)), QSizeF(width, 160)},
+          .translation = {QPointF(0, -180), QSizeF(800, 110)},
+          .shows_arrow = is_short};
+}
+
+RowLines RowLinesOf(double row_height, double phrase_drop, double phrase_height,
+                    bool reading_hidden) {
+  constexpr double kMeaningY = 70;
+  constexpr double kMeaningHingeBelow = 20;
+  constexpr double kLineGap = 10;
+  if (!reading_hidden) return {.phrase_y = 0, .meaning_y = kMeaningY};
+  const double phrase_hinge = row_height / 2 - phrase_drop;
+  const double meaning_hinge = -row_height / 2 - kMeaningHingeBelow;
+  const double block = phrase_height + kLineGap + kMeaningHeight;
+  return {.phrase_y = block / 2 - phrase_height / 2 - phrase_hinge,
+          .meaning_y = -block / 2 + kMeaningHeight / 2 - meaning_hinge};
 }
 
 }  // namespace velomar

@@ -4,7 +4,6 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
-#include <optional>
 #include <vector>
 
 namespace velomar {
@@ -29,11 +28,16 @@ QString WithoutPunctuation(const QString& phrase);
 double LoudnessOf(const std::vector<float>& samples);
 inline constexpr double kQuietestTake = -20;
 
-// Where the reading, the phrase and the translation stand; empty where the view's own place holds.
+// How much a frame drawn round a box is wider and higher than the box.
+inline constexpr QSizeF kPhraseFrameMargin{25, 15};
+
+// Where the reading, the phrase and the translation stand on the phrase card, which is 520 high.
+// The frame drawn round the phrase after a take, 25 wider and 15 higher than its box, stays clear
+// of the other two.
 struct PhraseLayout {
   struct Place {
-    std::optional<QPointF> at;
-    std::optional<QSizeF> size;
+    QPointF at;
+    QSizeF size;
   };
   Place reading;
   Place phrase;
@@ -41,7 +45,18 @@ struct PhraseLayout {
   bool shows_arrow = true;
 };
 
-// Short phrases keep the view's layout; longer ones get wider, then taller room.
+// A phrase in a list row hangs from a hinge `phrase_drop` below the row's top, its meaning from one
+// just below the row's bottom. These are their offsets from the hinges: with the reading hidden,
+// phrase and meaning stand together in the middle of the row.
+struct RowLines {
+  double phrase_y = 0;
+  double meaning_y = 0;
+};
+RowLines RowLinesOf(double row_height, double phrase_drop, double phrase_height,
+                    bool reading_hidden);
+inline constexpr double kMeaningHeight = 56;
+
+// Short phrases have a box of their own size; longer ones get wider, then taller room.
 PhraseLayout LayoutOf(int phrase_length, bool reading_hidden);
 
 }  // namespace velomar

@@ -5,6 +5,7 @@
 #include "core/media/media.h"
 #include "core/prefs/preferences.h"
 #include "lesson/voice/voice_page.h"
+#include "lesson/voice/voice_rules.h"
 
 namespace velomar {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr MessageCode kSummaryTitle{"067"};
 constexpr int kTemplate = 2;
 constexpr char kRowTemplate[] = "Prefab/VoiceSummaryRow";
+// As the row's view hangs the phrase.
+constexpr double kPhraseDrop = 110;
 
 }  // namespace
 
@@ -43,12 +46,15 @@ void slide_template2_total_voice::FillRow(Element& row, const Record& slide, boo
   mark.SetSprite(result == "1" ? "Character/voice_success" : "Character/voice_fail");
   row.SetShown("SkipImageIcon", complete && result == "3");
 
-  row.SetText("voice_hangul", slide.Text("slide_text1"));
-  row["voice_hangul"].SetY(reading_hidden ? 50 : 0);
+  Element& hangul = row["voice_hangul"];
+  hangul.SetText(slide.Text("slide_text1"));
+  const RowLines lines =
+      RowLinesOf(row.Size().height(), kPhraseDrop, hangul.Size().height(), reading_hidden);
+  hangul.SetY(lines.phrase_y);
   row.SetShown("voice_kana", !reading_hidden);
   row.SetText("voice_kana", slide.Text("pronounce1"));
   row.SetText("voice_japanese", slide.Text("slide_text3"));
-  row["voice_japanese"].SetY(reading_hidden ? 100 : 70);
+  row["voice_japanese"].SetY(lines.meaning_y);
 
   auto* source = &row.Ensure<AudioSource>();
   const QString voice = slide.Text("voice_name1");

@@ -35,6 +35,7 @@ void VoiceTake::DeleteFile() const {
 }
 
 void VoiceTake::Press(Element* button) {
+  if (stage_ == Stage::Checking && saved_ && rules_.ready_once_saved) Abandon();
   if (stage_ == Stage::Ready) {
     Pulse(button, Click::Silent);
     if (file_.isEmpty() || !AudioCapture::HasMicrophone()) {
@@ -85,6 +86,8 @@ Routine VoiceTake::Checking() {
     Drop(kCouldNotHear, true);
     co_return;
   }
+  saved_ = true;
+  if (rules_.ready_once_saved) ShowButtons(Stage::Ready);
   if (on_saved) on_saved();
 
   auto answered = std::make_shared<std::optional<QString>>();
@@ -129,6 +132,11 @@ void VoiceTake::Abandon() {
 void VoiceTake::SetStage(Stage stage) {
   if (stage == Stage::Starting) ++take_;
   stage_ = stage;
+  saved_ = false;
+  ShowButtons(stage);
+}
+
+void VoiceTake::ShowButtons(Stage stage) {
   const bool recording = stage == Stage::Recording;
   for (Element* button : page_.Self().FindAll(kRecordButton)) {
     if (stage == Stage::Ready || recording) {

@@ -21,6 +21,9 @@ struct TakeRules {
   double poll_seconds = 0;
   // Polls without a reply after which the check gives up.
   int polls = 0;
+  // The record button is ready again as soon as the take is saved, while the check runs on; a new
+  // take then ends that check.
+  bool ready_once_saved = false;
 
   // A hair under the polls' time, as a wait of that many seconds is: frames do not add up exactly.
   constexpr double Patience() const { return polls * poll_seconds - 1e-6; }
@@ -74,6 +77,8 @@ class VoiceTake {
   void Drop(MessageCode message, bool left_aligned);
   void Finish(const TakeResult& result);
   void SetStage(Stage stage);
+  // How the record buttons look in a stage.
+  void ShowButtons(Stage stage);
   void ShowOverlay(bool shown);
 
   Component& page_;
@@ -85,6 +90,8 @@ class VoiceTake {
   RunningRoutine running_;
   RunningRoutine speech_;
   bool overlay_shown_ = false;
+  // The take of this check is in its file.
+  bool saved_ = false;
 };
 
 }  // namespace velomar
