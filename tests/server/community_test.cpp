@@ -39,9 +39,11 @@ class Community : public ServerTest {
                  {"question_open_yn", open}});
   }
 
+  // At the app's pace of a report every three minutes.
   void Study(const Device& learner, int heartbeats) {
     for (int i = 0; i < heartbeats; ++i) {
       Data(learner, "/studypoint/update/info", {{"study_point", 3}});
+      now_ += std::chrono::minutes(3);
     }
   }
 
