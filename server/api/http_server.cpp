@@ -82,8 +82,8 @@ httplib::Server::HandlerResponse RefuseLongBody(const HttpRequest& request,
   const std::string length = request.get_header_value("Content-Length");
   std::size_t bytes = 0;
   const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
-  const bool too_long = error == std::errc::result_out_of_range ||
-                        (error == std::errc() && bytes > kLargestBody);
+  const bool too_long =
+      error == std::errc::result_out_of_range || (error == std::errc() && bytes > kLargestBody);
   if (!too_long) return httplib::Server::HandlerResponse::Unhandled;
   CloseAfterReply(response);
   SendRefusal(response, Status::TooLong, "the request is too long");

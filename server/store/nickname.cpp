@@ -21,10 +21,10 @@ constexpr bool In(const auto& ranges, char32_t c) {
 // Characters that take no room and show nothing wherever they stand, Hangul fillers and the
 // blank Braille cell included.
 constexpr Range kInvisible[] = {
-    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x115F, 0x1160},   {0x17B4, 0x17B5},
-    {0x180B, 0x180F},   {0x200B, 0x200D},   {0x2060, 0x2064},   {0x206A, 0x206F},
-    {0x2800, 0x2800},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
-    {0xFFA0, 0xFFA0},   {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    {0x00AD, 0x00AD}, {0x034F, 0x034F},   {0x115F, 0x1160},   {0x17B4, 0x17B5},
+    {0x180B, 0x180F}, {0x200B, 0x200D},   {0x2060, 0x2064},   {0x206A, 0x206F},
+    {0x2800, 0x2800}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
 
 // Controls, and the marks that turn the direction of the text that follows.
@@ -58,7 +58,11 @@ std::vector<char32_t> Decoded(std::string_view text) {
   std::vector<char32_t> characters;
   for (std::size_t at = 0; at < text.size();) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    const int length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+    const int length = lead < 0x80         ? 1
+                       : lead >> 5 == 0x6  ? 2
+                       : lead >> 4 == 0xE  ? 3
+                       : lead >> 3 == 0x1E ? 4
+                                           : 0;
     char32_t c = length == 1 ? lead : lead & (0x7F >> length);
     bool valid = length > 0 && at + length <= text.size();
     for (int i = 1; valid && i < length; ++i) {
