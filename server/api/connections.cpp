@@ -227,11 +227,6 @@ void ConnectionPool::CloseAfterThisRequest() {
   if (serving) serving->Close();
 }
 
-std::size_t ConnectionPool::Idle() const {
-  const std::scoped_lock lock(mutex_);
-  return idle_.size();
-}
-
 void ConnectionPool::Enqueue(Task task) {
   {
     const std::scoped_lock lock(mutex_);

@@ -43,8 +43,6 @@ class ConnectionPool {
   // For a request whose end cannot be found, or that is not worth reading to its end.
   static void CloseAfterThisRequest();
 
-  std::size_t Idle() const;
-
  private:
   class Handover;
   using Task = std::function<void()>;
@@ -63,7 +61,7 @@ class ConnectionPool {
   const ConnectionLimits limits_;
   const ServeOne serve_one_;
 
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::condition_variable work_to_do_;
   std::deque<Task> tasks_;
   std::list<Waiting> idle_;  // longest waiting first
