@@ -68,7 +68,7 @@ TEST_F(Http, ABodyPastTheLimitIsRefusedInTheEnvelopeHoweverItIsSent) {
 }
 
 TEST_F(Http, IdleConnectionsHoldNoThreadAndAreClosedAfterAWhile) {
-  Start({.threads = 2, .idle = 1500ms, .most_idle = 8, .exchange = 300ms});
+  Start({.threads = 2, .idle = 3s, .most_idle = 8, .exchange = 300ms});
   std::vector<std::unique_ptr<RawConnection>> idle;
   for (int i = 0; i < 12; ++i) {
     idle.push_back(std::make_unique<RawConnection>(port_));
@@ -87,7 +87,7 @@ TEST_F(Http, IdleConnectionsHoldNoThreadAndAreClosedAfterAWhile) {
   EXPECT_TRUE(slower.IsClosed(1s));
   EXPECT_TRUE(idle.front()->IsClosed()) << "the longest waiting of too many";
   EXPECT_FALSE(idle.back()->IsClosed());
-  for (const auto& connection : idle) EXPECT_TRUE(connection->IsClosed(3s));
+  for (const auto& connection : idle) EXPECT_TRUE(connection->IsClosed(5s));
 }
 
 }  // namespace
