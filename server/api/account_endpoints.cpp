@@ -5,6 +5,8 @@
 
 #include "server/api/endpoint.h"
 #include "server/store/boards.h"
+#include "server/store/nickname.h"
+#include "server/store/tries.h"
 
 namespace velomar::server {
 namespace {
@@ -19,6 +21,10 @@ constexpr std::string_view kPassCodeUsed = "-3";
 constexpr std::size_t kShortestKey = 16;
 constexpr std::size_t kLongestKey = 128;
 constexpr std::size_t kLongestProviderId = 256;
+
+// A learner who mistypes a pass code a few times goes on at once; someone who guesses gets five
+// tries a quarter of an hour for each nickname and each device, against codes that last a week.
+constexpr Allowance kPassCodeTries{.failures = 5, .window = std::chrono::minutes(15)};
 
 const std::string& DeviceKey(const Call& call) {
   return call.request.Text("user_key", kShortestKey, kLongestKey);
@@ -124,15 +130,37 @@ Json MakePassCode(Call& call) {
   return reply;
 }
 
+// What wrong tries are counted against: the account they aim at and the device that makes them.
+std::vector<std::string> PassCodeSubjects(const Call& call) {
+  return {"nickname " + NicknameKey(call.request.Text("user_name")),
+          "device " + call.request.Text("user_key")};
+}
+
+void CheckPassCodeTries(Call& call) {
+  for (const std::string& subject : PassCodeSubjects(call)) {
+    const auto wait = tries::WaitBefore(call.tx, subject, kPassCodeTries);
+    if (wait > wait.zero()) {
+      const auto minutes = std::chrono::ceil<std::chrono::minutes>(wait).count();
+      throw Refusal(Status::TooManyTries, "too many wrong pass codes: try again in " +
+                                              std::to_string(minutes) + " minutes");
+    }
+  }
+}
+
 Json UsePassCode(Call& call) {
   CheckTokenIfAny(call);
+  CheckPassCodeTries(call);
   std::string code(Trimmed(call.request.Text("passcode")));
   std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::toupper(c); });
 
   const std::optional<PassCode> pass = accounts::FindPassCode(call.tx, code);
-  if (!pass || Trimmed(accounts::Find(call.tx, pass->learner)->name) !=
-                   Trimmed(call.request.Text("user_name"))) {
-    throw Refusal(kWrongNameOrCode, "the nickname or the pass code is wrong");
+  if (!pass || NicknameKey(accounts::Find(call.tx, pass->learner)->name) !=
+                   NicknameKey(call.request.Text("user_name"))) {
+    // Answered, not refused, so that the failure is kept.
+    for (const std::string& subject : PassCodeSubjects(call)) {
+      tries::RecordFailure(call.tx, subject, kPassCodeTries);
+    }
+    return {{"result", kWrongNameOrCode}, {"message", "the nickname or the pass code is wrong"}};
   }
   if (pass->used) {
     // The device that used the code may ask again: had its reply been lost, no device would know

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/course/records.h"
+#include "server/store/nickname.h"
 
 namespace velomar::server {
 
@@ -35,7 +36,16 @@ const Page& Call::PaidPage(Id id) const {
 const std::string& Call::RequestedName() const {
   constexpr std::size_t kShortestName = 4;
   constexpr std::size_t kLongestName = 10;
-  return request.Text("user_name", kShortestName, kLongestName);
+  const std::string& name = request.Text("user_name", kShortestName, kLongestName);
+  const NameForm form = NameFormOf(Trimmed(name));
+  if (form.has_controls) {
+    throw Refusal(Status::BadRequest, "user_name holds characters that hide or turn the text");
+  }
+  if (form.key.empty() || Utf16Length(Trimmed(name)) - form.invisible_units < kShortestName) {
+    throw Refusal(Status::BadRequest,
+                  "user_name must show " + std::to_string(kShortestName) + " characters or more");
+  }
+  return name;
 }
 
 Id Call::TokenHolder() const {

@@ -2,12 +2,13 @@
 
 #include <httplib.h>
 
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <thread>
 
+#include "server/api/connections.h"
 #include "server/api/editions.h"
 #include "server/api/home_page.h"
 #include "server/course/video.h"
@@ -25,14 +26,8 @@ constexpr const char* kContentPath = "/content/";
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr std::size_t kLargestBody = 4 << 20;
-// Longer than the app keeps an idle connection, so that no request meets one that is just closing.
-constexpr std::time_t kIdleSeconds = 300;
-
-// A kept-alive connection holds its thread, so any pool of fixed size could be starved.
-class ThreadPerConnection : public httplib::TaskQueue {
-  void enqueue(std::function<void()> serve) override { std::thread(std::move(serve)).detach(); }
-  void shutdown() override {}
-};
+// For the request line and the headers, or for the framing of a body sent in chunks.
+constexpr std::size_t kLargestOverhead = 64 << 10;
 
 // Through a provider, which the library does not compress: on loopback that would only cost time.
 void Send(HttpResponse& response, std::string body, const char* type) {
@@ -48,6 +43,51 @@ void Send(HttpResponse& response, std::string body, const char* type) {
 void Send(HttpResponse& response, Response reply) {
   response.status = static_cast<int>(reply.status);
   Send(response, std::move(reply.body), kJson);
+}
+
+void SendRefusal(HttpResponse& response, Status status, const std::string& message) {
+  response.status = static_cast<int>(status);
+  response.set_content(ResponseTo({status, message}).body, kJson);
+}
+
+void CloseAfterReply(HttpResponse& response) {
+  ConnectionPool::CloseAfterThisRequest();
+  response.set_header("Connection", "close");
+}
+
+// What the library answers by itself (no such route, a request that cannot be read or is too
+// long) comes in the envelope too. After a request that could not be read, what follows on the
+// connection cannot be trusted to start a request.
+httplib::Server::HandlerResponse SendLibraryRefusal(const HttpRequest&, HttpResponse& response) {
+  if (ConnectionPool::ThisRequestIsTooLong()) response.status = static_cast<int>(Status::TooLong);
+  if (!response.body.empty() || response.content_provider_) {
+    return httplib::Server::HandlerResponse::Unhandled;
+  }
+  const auto status = static_cast<Status>(response.status);
+  if (status == Status::BadRequest || status == Status::TooLong) CloseAfterReply(response);
+  const std::map<Status, const char*> kMessages = {
+      {Status::BadRequest, "the request cannot be read"},
+      {Status::NotFound, "no such address"},
+      {Status::TooLong, "the request is too long"}};
+  const auto message = kMessages.find(status);
+  SendRefusal(response, status,
+              message == kMessages.end() ? "the request is not served" : message->second);
+  return httplib::Server::HandlerResponse::Handled;
+}
+
+// A body that says it is too long is refused before it arrives. (One sent in chunks is cut off
+// when it has become too long.)
+httplib::Server::HandlerResponse RefuseLongBody(const HttpRequest& request,
+                                                HttpResponse& response) {
+  const std::string length = request.get_header_value("Content-Length");
+  std::size_t bytes = 0;
+  const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
+  const bool too_long =
+      error == std::errc::result_out_of_range || (error == std::errc() && bytes > kLargestBody);
+  if (!too_long) return httplib::Server::HandlerResponse::Unhandled;
+  CloseAfterReply(response);
+  SendRefusal(response, Status::TooLong, "the request is too long");
+  return httplib::Server::HandlerResponse::Handled;
 }
 
 void SendFailure(const HttpRequest&, HttpResponse& response, std::exception_ptr failure) {
@@ -108,12 +148,19 @@ std::string Transcript(Recognizer& recognizer, const std::string& wav) {
 
 class HttpServer::Listener : public httplib::Server {
  public:
-  Listener() {
-    new_task_queue = [] { return new ThreadPerConnection; };
+  explicit Listener(ConnectionLimits limits)
+      : connections_(WithLongestRequest(limits), [this](httplib::Stream& stream) {
+          bool closed = false;
+          return process_request(stream, false, closed, nullptr) && !closed;
+        }) {
+    new_task_queue = [this] { return connections_.NewTaskQueue(); };
     set_tcp_nodelay(true);
-    set_keep_alive_timeout(kIdleSeconds);
-    set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
     set_payload_max_length(kLargestBody);
+    // Only for the header that tells the client so.
+    set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits.idle).count());
+    set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
+    set_pre_routing_handler(RefuseLongBody);
+    set_error_handler(HandlerWithResponse(SendLibraryRefusal));
     set_exception_handler(SendFailure);
     // In place of the library's SO_REUSEPORT, under which two servers would share one port.
     set_socket_options([](socket_t socket) {
@@ -133,13 +180,29 @@ class HttpServer::Listener : public httplib::Server {
     }
     return port;
   }
+
+ private:
+  static ConnectionLimits WithLongestRequest(ConnectionLimits limits) {
+    if (limits.longest_request == 0) limits.longest_request = kLargestBody + kLargestOverhead;
+    return limits;
+  }
+
+  // Each connection is the pool's from the moment it is accepted.
+  bool process_and_close_socket(socket_t socket) override {
+    connections_.Open(socket);
+    return true;
+  }
+
+  ConnectionPool connections_;
 };
 
-HttpServer::HttpServer(int port)
-    : listener_(std::make_unique<Listener>()),
+HttpServer::HttpServer(int port, const ConnectionLimits& limits)
+    : listener_(std::make_unique<Listener>(limits)),
       origin_(std::string("http://") + kLoopback + ":" + std::to_string(listener_->Bind(port))) {}
 
 HttpServer::~HttpServer() = default;
+
+void HttpServer::Stop() { listener_->stop(); }
 
 void HttpServer::Serve(const AppServer& app, const Course& course, const Catalog& catalog,
                        const fs::path& content_folder) {

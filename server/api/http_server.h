@@ -2,6 +2,7 @@
 // the video pages stand.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,18 +11,34 @@
 
 namespace velomar::server {
 
+// How much the server spends on its connections.
+struct ConnectionLimits {
+  std::size_t threads = 16;
+  // Longer than the app keeps an idle connection, so that no request of the app meets one that is
+  // just closing.
+  std::chrono::milliseconds idle = std::chrono::seconds(150);
+  std::size_t most_idle = 512;
+  // For all of a request to arrive, and apart from that for all of its reply to leave.
+  std::chrono::milliseconds exchange = std::chrono::seconds(10);
+  // Of a request's line, headers and body together, however the body is framed.
+  std::size_t longest_request = 0;
+};
+
 class HttpServer {
  public:
   // Takes the port, or a free one for 0. Connections wait there until Serve is called.
-  explicit HttpServer(int port);
+  explicit HttpServer(int port, const ConnectionLimits& limits = {});
   ~HttpServer();
 
   // "http://127.0.0.1:PORT"
   const std::string& origin() const { return origin_; }
 
-  // Returns only if the port fails.
+  // Returns only if the port fails, or after Stop.
   void Serve(const AppServer& app, const Course& course, const Catalog& catalog,
              const std::filesystem::path& content_folder);
+
+  // From any thread. Requests under way are answered when the server is destroyed.
+  void Stop();
 
  private:
   class Listener;

@@ -11,6 +11,10 @@ constexpr std::string_view kNameTaken = "-1";
 constexpr std::size_t kLongestIntro = 100;
 constexpr std::size_t kLongestBadge = 8;
 constexpr int kPointsOfAHeartbeat = 3;
+// The app reports its points every three minutes of use. Reports that come faster, from a second
+// device of the account or from a script, add nothing; the leeway lets a report that the network
+// held up still count.
+constexpr std::chrono::seconds kHeartbeatPace{180 - 30};
 
 int OwnedAvatar(const Call& call) {
   const std::int64_t number = call.request.Number("user_profile", 1);
@@ -34,7 +38,7 @@ Json SaveProfile(Call& call) {
   if (name != me.name && accounts::IsNameTakenByAnother(call.tx, me.id, name)) {
     throw Refusal(kNameTaken, "another learner has this nickname");
   }
-  me.name = name;
+  me.name = Trimmed(name);
   me.named_at = call.tx.now();
   me.intro = call.request.Text("user_intro", 0, kLongestIntro);
   me.avatar = OwnedAvatar(call);
@@ -63,7 +67,9 @@ Json LoginLog(Call& call) {
 
 Json AddStudyPoints(Call& call) {
   const auto points = call.request.Number("study_point", 1, kPointsOfAHeartbeat);
-  progress::RecordStudy(call.tx, call.learner, call.tx.today(), static_cast<int>(points));
+  if (progress::TakeHeartbeat(call.tx, call.learner, kHeartbeatPace)) {
+    progress::RecordStudy(call.tx, call.learner, call.tx.today(), static_cast<int>(points));
+  }
   return Ok();
 }
 

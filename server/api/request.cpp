@@ -19,12 +19,77 @@ std::int64_t WholeNumber(std::string_view text, const std::string& what, std::in
   return number;
 }
 
+namespace {
+
+// Takes the strings and numbers of the top object, skipping nested values. Stopping at the first
+// level too deep keeps a body of nothing but brackets from costing more than its own bytes.
+class FieldReader : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  static constexpr int kDeepest = 8;
+
+  explicit FieldReader(std::map<std::string, std::string>& fields) : fields_(fields) {}
+
+  bool is_object() const { return is_object_; }
+  bool too_deep() const { return too_deep_; }
+
+  bool null() override { return Skip(); }
+  bool boolean(bool) override { return Skip(); }
+  bool number_integer(number_integer_t value) override { return Take(std::to_string(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return Take(std::to_string(value)); }
+  bool number_float(number_float_t value, const string_t&) override {
+    return Take(nlohmann::json(value).dump());
+  }
+  bool string(string_t& value) override { return Take(std::move(value)); }
+  bool binary(binary_t&) override { return Skip(); }
+  bool start_object(std::size_t) override {
+    if (depth_ == 0) is_object_ = true;
+    return Enter();
+  }
+  bool key(string_t& name) override {
+    key_ = std::move(name);
+    return true;
+  }
+  bool end_object() override { return Leave(); }
+  bool start_array(std::size_t) override { return Enter(); }
+  bool end_array() override { return Leave(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    is_object_ = false;
+    return false;
+  }
+
+ private:
+  bool Take(std::string value) {
+    if (depth_ == 1) fields_.insert_or_assign(key_, std::move(value));
+    return Skip();
+  }
+  bool Skip() {
+    if (depth_ == 0) is_object_ = false;
+    return true;
+  }
+  bool Enter() {
+    too_deep_ = ++depth_ > kDeepest;
+    return !too_deep_;
+  }
+  bool Leave() {
+    --depth_;
+    return true;
+  }
+
+  std::map<std::string, std::string>& fields_;
+  std::string key_;
+  int depth_ = 0;
+  bool is_object_ = false;
+  bool too_deep_ = false;
+};
+
+}  // namespace
+
 Request::Request(std::string_view body) {
-  const auto object = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
-  if (!object.is_object()) throw Refusal(Status::BadRequest, "the body is not a JSON object");
-  for (const auto& [field, value] : object.items()) {
-    if (value.is_string()) fields_.emplace(field, value.get<std::string>());
-    if (value.is_number()) fields_.emplace(field, value.dump());
+  FieldReader reader(fields_);
+  const bool parsed = nlohmann::json::sax_parse(body, &reader);
+  if (reader.too_deep()) throw Refusal(Status::BadRequest, "the body is nested too deeply");
+  if (!parsed || !reader.is_object()) {
+    throw Refusal(Status::BadRequest, "the body is not a JSON object");
   }
 }
 

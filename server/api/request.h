@@ -16,6 +16,8 @@ enum class Status {
   Unauthorized = 401,
   Forbidden = 403,
   NotFound = 404,
+  TooLong = 413,
+  TooManyTries = 429,
   ServerError = 500,
 };
 
@@ -54,7 +56,9 @@ std::int64_t WholeNumber(std::string_view text, const std::string& what, std::in
                          std::int64_t most = kLargestNumber);
 
 // Numbers arrive as JSON numbers at some endpoints and as strings at others; both read alike.
-// Every member throws a Refusal when the body or the field is not what it should be.
+// Every member throws a Refusal when the body or the field is not what it should be. The body is a
+// flat object: nested values are skipped, and a body nested deeper than a few levels is refused
+// as soon as the parser reaches that depth.
 class Request {
  public:
   explicit Request(std::string_view body);

@@ -1,5 +1,6 @@
 #include "server/store/accounts.h"
 
+#include "server/store/nickname.h"
 #include "server/store/secrets.h"
 
 namespace velomar::server::accounts {
@@ -44,8 +45,8 @@ void Save(Transaction& tx, const Learner& learner) {
 }
 
 bool IsNameTakenByAnother(Transaction& tx, Id learner, const std::string& name) {
-  return tx.Exists("SELECT 1 FROM learners WHERE id != ? AND name = ? COLLATE NOCASE", learner,
-                   name);
+  return tx.Exists("SELECT 1 FROM learners WHERE id != ? AND nickname_key(name) = ?", learner,
+                   NicknameKey(name));
 }
 
 void AddDevice(Transaction& tx, Id learner, const std::string& device_key) {

@@ -1,6 +1,10 @@
 #include "server/store/database.h"
 
+#include <sqlite3.h>
+
 #include <stdexcept>
+
+#include "server/store/nickname.h"
 
 namespace velomar::server {
 namespace {
@@ -9,7 +13,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "velomar.db";
 constexpr int kBusyWaitMs = 10'000;
-constexpr int kSchemaVersion = 1;
 
 // Times are seconds and days are days since 1970. Columns named "kind", "reason" and "outcome"
 // hold the enumerators of the header that owns the table.
@@ -114,6 +117,30 @@ constexpr const char* kSchema = R"(
     FROM entries AS e;
 )";
 
+// Each turns a file of one version into one of the next, so that a data folder outlives upgrades.
+constexpr const char* kUpgrades[] = {
+    R"(
+  CREATE TABLE heartbeats (
+    learner INTEGER PRIMARY KEY REFERENCES learners,
+    at      INTEGER NOT NULL);
+
+  CREATE TABLE failed_tries (
+    subject TEXT    NOT NULL,
+    at      INTEGER NOT NULL);
+  CREATE INDEX failed_tries_by_subject ON failed_tries (subject, at);
+)",
+};
+
+constexpr std::int64_t kSchemaVersion = 1 + std::size(kUpgrades);
+
+// Lets a statement compare nicknames as readers see them.
+void NicknameKeyOf(sqlite3_context* context, int, sqlite3_value** arguments) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+  const std::string key =
+      text ? NicknameKey(std::string_view(text, sqlite3_value_bytes(arguments[0]))) : "";
+  sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
 fs::path FileIn(const fs::path& folder) {
   if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
   return folder / kFileName;
@@ -126,15 +153,19 @@ Database::Database(const fs::path& folder, Clock clock)
       clock_(std::move(clock)) {
   // With a write-ahead log a commit survives a killed process without waiting for the disk.
   file_.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+  file_.createFunction("nickname_key", 1, true, nullptr, NicknameKeyOf);
 
   Transaction tx(*this);
-  const std::int64_t version = tx.Number("PRAGMA user_version");
+  std::int64_t version = tx.Number("PRAGMA user_version");
+  if (version > kSchemaVersion) {
+    throw std::runtime_error(file_.getFilename() + " was written by a newer version of the server");
+  }
   if (version == 0) {
     file_.exec(kSchema);
-    file_.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
-  } else if (version != kSchemaVersion) {
-    throw std::runtime_error(file_.getFilename() + " was written by another version of the server");
+    version = 1;
   }
+  for (; version < kSchemaVersion; ++version) file_.exec(kUpgrades[version - 1]);
+  file_.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   tx.Commit();
 }
 

@@ -67,6 +67,13 @@ void RecordStudy(Transaction& tx, Id learner, Day day, int points) {
          learner, day, streak_before + 1, points);
 }
 
+bool TakeHeartbeat(Transaction& tx, Id learner, std::chrono::seconds pace) {
+  // A clock that was set back, as the staff may do, must not silence the learner.
+  return tx.Run(R"(INSERT INTO heartbeats VALUES (?, ?)
+                   ON CONFLICT DO UPDATE SET at = excluded.at WHERE at <= ? OR at > excluded.at)",
+                learner, tx.now(), tx.now() - pace);
+}
+
 std::vector<Day> StudyDays(Transaction& tx, Id learner) {
   return tx.All<Day>("SELECT day FROM study_days WHERE learner = ? ORDER BY day", learner);
 }

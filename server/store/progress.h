@@ -44,6 +44,10 @@ void RemoveBookmark(Transaction& tx, Id learner, Id page);
 
 // Marks the day as one of study, which carries on the streak of the day before.
 void RecordStudy(Transaction& tx, Id learner, Day day, int points);
+
+// Whether a report of study time comes at least `pace` after the last one that counted, in which
+// case it counts.
+bool TakeHeartbeat(Transaction& tx, Id learner, std::chrono::seconds pace);
 std::vector<Day> StudyDays(Transaction& tx, Id learner);
 
 }  // namespace progress

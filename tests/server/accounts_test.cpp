@@ -137,6 +137,52 @@ TEST_F(Accounts, APassCodeExpires) {
   EXPECT_NE(CodeOf(me), code);
 }
 
+TEST_F(Accounts, WrongPassCodesSlowDownForTheNicknameAndTheDevice) {
+  const Device owner = NewLearner();
+  const Device bystander = NewLearner();
+  const std::string code = CodeOf(owner);
+  const Device guesser = NewDevice();
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(UseCode(guesser, owner.name, "2222222" + std::to_string(i)).Code(), "-1");
+  const Reply held_off = UseCode(NewDevice(), owner.name, code);
+  EXPECT_EQ(held_off.Code(), "429");
+  EXPECT_EQ(held_off.body["result"], "ERROR");
+  // Also by another device that knows the code, and for any name from the guessing device.
+  EXPECT_EQ(UseCode(guesser, bystander.name, CodeOf(bystander)).Code(), "429");
+  EXPECT_EQ(UseCode(NewDevice(), bystander.name, CodeOf(bystander)).Code(), "OK");
+
+  now_ += 14min;
+  EXPECT_EQ(UseCode(NewDevice(), owner.name, code).Code(), "429");
+  now_ += 1min;
+  EXPECT_EQ(UseCode(NewDevice(), owner.name, code).Code(), "OK");
+}
+
+TEST_F(Accounts, NicknamesAreComparedAsTheyAreShown) {
+  Device me = NewLearner();
+  Device mina = NewLearner();
+  ASSERT_EQ(SaveProfile(mina, {{"user_name", "Mina12"}}), "OK");
+  const std::pair<std::string, std::string> names[] = {
+      {" Mina12\u3000", "-1"},
+      {"mi\u200Bna12", "-1"},
+      {"Ｍｉｎａ１２", "-1"},
+      {"\u200B\u200B\u200B\u200B", "400"},
+      {"\u3164\u3164\u3164\u3164\u3164", "400"},
+      {"ab\u200C\u200D\uFEFF", "400"},
+      {"\u202EMina12", "400"},
+      {"Mina\n12", "400"},
+  };
+  for (const auto& [name, code] : names) {
+    EXPECT_EQ(SaveProfile(me, {{"user_name", name}}), code) << Json(name);
+  }
+  ASSERT_EQ(SaveProfile(mina, {{"user_name", "Mi na12"}}), "OK");
+  EXPECT_EQ(SaveProfile(me, {{"user_name", "MI\u3000 NA12"}}), "-1");
+  ASSERT_EQ(SaveProfile(mina, {{"user_name", "ｶﾞｸｾｲ"}}), "OK");
+  ASSERT_EQ(SaveProfile(me, {{"user_name", "\u1112\u1161\u11ABgul"}}), "OK");
+  EXPECT_EQ(SaveProfile(me, {{"user_name", "ガクセイ"}}), "-1");
+  EXPECT_EQ(SaveProfile(mina, {{"user_name", "한gul"}}), "-1");
+  EXPECT_EQ(UseCode(NewDevice(), " ガク\u200Bセイ ", CodeOf(mina)).Code(), "OK");
+}
+
 TEST_F(Accounts, AProfileIsCheckedAndStoredAsSent) {
   Device me = NewLearner();
   const Device other = NewLearner();

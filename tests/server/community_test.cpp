@@ -4,6 +4,7 @@
 namespace velomar::server {
 namespace {
 
+using namespace std::chrono_literals;
 using std::chrono::days;
 
 class Community : public ServerTest {
@@ -39,9 +40,11 @@ class Community : public ServerTest {
                  {"question_open_yn", open}});
   }
 
+  // At the app's pace of a report every three minutes.
   void Study(const Device& learner, int heartbeats) {
     for (int i = 0; i < heartbeats; ++i) {
       Data(learner, "/studypoint/update/info", {{"study_point", 3}});
+      now_ += std::chrono::minutes(3);
     }
   }
 
@@ -162,6 +165,29 @@ TEST_F(Community, PointsCountByDayWeekAndMonthAndTiesShareARank) {
   EXPECT_EQ(Column(Points("week"), "study_point"), Json({9, 3}));
   EXPECT_EQ(RowWith(Points("month"), "user_seq", mina_.user)["study_point"], 12);
   EXPECT_EQ(Code(jun_, "/studypoint/update/info", {{"study_point", 1000}}), "400");
+}
+
+TEST_F(Community, StudyPointsComeNoFasterThanTheHeartbeat) {
+  const auto today = [&] {
+    return RowWith(Points("day"), "user_seq", mina_.user).value("study_point", 0);
+  };
+  for (int i = 0; i < 400; ++i) Data(mina_, "/studypoint/update/info", {{"study_point", 3}});
+  EXPECT_EQ(today(), 3);
+
+  // The app's pace, with a report that the network held up by half a minute.
+  for (const auto wait : {180s, 150s, 210s, 179s}) {
+    now_ += wait;
+    Data(mina_, "/studypoint/update/info", {{"study_point", 3}});
+  }
+  EXPECT_EQ(today(), 15);
+
+  // A second device of the account adds nothing, and a clock set back silences no one.
+  now_ += 60s;
+  Data(mina_, "/studypoint/update/info", {{"study_point", 3}});
+  EXPECT_EQ(today(), 15);
+  now_ -= 1h;
+  Data(mina_, "/studypoint/update/info", {{"study_point", 3}});
+  EXPECT_EQ(today(), 18);
 }
 
 TEST_F(Community, RankingsComeFromStoredProgress) {

@@ -47,6 +47,14 @@ class Process {
     return line;
   }
 
+  int Threads() const {
+    std::ifstream status("/proc/" + std::to_string(id_) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+    }
+    return 0;
+  }
+
   // Returns the exit status. Signal 0 only waits.
   int End(int signal = 0) {
     kill(id_, signal);
@@ -181,6 +189,14 @@ TEST_F(Program, IdleConnectionsHoldUpNeitherOthersNorTheStop) {
     clients.emplace_back(origin_).set_keep_alive(true);
     ASSERT_TRUE(clients.back().Get("/en/home"));
   }
+  std::vector<std::unique_ptr<RawConnection>> silent;
+  for (int i = 0; i < 1000; ++i) silent.push_back(std::make_unique<RawConnection>(PortOf(origin_)));
+
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(Post("/en/app/get/info")["result"], "OK");
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+  EXPECT_LT(server_->Threads(), 32);
+
   const auto before = std::chrono::steady_clock::now();
   EXPECT_EQ(server_->End(SIGTERM), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - before, 10s);

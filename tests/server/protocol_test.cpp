@@ -280,5 +280,23 @@ TEST_F(Protocol, NoValueOfAnyFieldMakesTheServerFail) {
   }
 }
 
+TEST_F(Protocol, ABodyIsOneFlatObjectAndNestingIsRefusedAsSoonAsItIsTooDeep) {
+  const auto nested = [](int levels) {
+    return R"({"skipped":)" + std::string(levels, '[') + std::string(levels, ']') +
+           R"(,"user_seq":2,"user_key":"no-such-device-key"})";
+  };
+  EXPECT_EQ(server_.Handle(Language::English, "/user/auth/info", nested(7)).status, Status::Ok);
+  EXPECT_EQ(server_.Handle(Language::English, "/user/auth/info", nested(8)).status,
+            Status::BadRequest);
+
+  const std::string brackets(2'000'000, '[');
+  const auto before = std::chrono::steady_clock::now();
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(server_.Handle(Language::English, "/app/get/info", brackets).status,
+              Status::BadRequest);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+}
+
 }  // namespace
 }  // namespace velomar::server

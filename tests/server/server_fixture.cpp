@@ -1,5 +1,10 @@
 #include "tests/server/server_fixture.h"
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 
@@ -92,6 +97,76 @@ const Page& ServerTest::FirstPage(PageKind kind) const {
     if (page->kind == kind) return *page;
   }
   throw std::runtime_error("the course has no page of this kind");
+}
+
+RawConnection::RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    throw std::runtime_error("cannot connect to the server");
+  }
+}
+
+RawConnection::~RawConnection() { ::close(socket_); }
+
+bool RawConnection::Send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    pollfd entry{.fd = socket_, .events = POLLOUT, .revents = 0};
+    if (::poll(&entry, 1, 2000) != 1) return false;
+    const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent < 0 && errno != EAGAIN && errno != EINTR) return false;
+    if (sent > 0) bytes.remove_prefix(static_cast<std::size_t>(sent));
+  }
+  return true;
+}
+
+std::string RawConnection::Receive(std::chrono::milliseconds within) {
+  const auto deadline = std::chrono::steady_clock::now() + within;
+  for (;;) {
+    const std::size_t end_of_headers = received_.find("\r\n\r\n");
+    if (end_of_headers != std::string::npos) {
+      const std::size_t at = received_.find("Content-Length: ");
+      const std::size_t length = at < end_of_headers ? std::stoul(received_.substr(at + 16)) : 0;
+      const std::size_t size = end_of_headers + 4 + length;
+      if (received_.size() >= size) {
+        std::string reply = received_.substr(0, size);
+        received_.erase(0, size);
+        return reply;
+      }
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd entry{.fd = socket_, .events = POLLIN, .revents = 0};
+    if (left.count() <= 0 || ::poll(&entry, 1, static_cast<int>(left.count())) != 1) return "";
+    char bytes[4096];
+    const ssize_t count = ::recv(socket_, bytes, sizeof bytes, 0);
+    if (count <= 0) return "";
+    received_.append(bytes, static_cast<std::size_t>(count));
+  }
+}
+
+bool RawConnection::IsClosed(std::chrono::milliseconds within) {
+  const auto deadline = std::chrono::steady_clock::now() + within;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd entry{.fd = socket_, .events = POLLIN, .revents = 0};
+    if (::poll(&entry, 1, static_cast<int>(std::max<std::int64_t>(0, left.count()))) != 1) {
+      return false;
+    }
+    char bytes[4096];
+    const ssize_t count = ::recv(socket_, bytes, sizeof bytes, 0);
+    if (count <= 0) return true;
+    received_.append(bytes, static_cast<std::size_t>(count));
+  }
+}
+
+int PortOf(const std::string& origin) { return std::stoi(origin.substr(origin.rfind(':') + 1)); }
+
+Json BodyOf(const std::string& reply) {
+  const std::size_t end_of_headers = reply.find("\r\n\r\n");
+  if (end_of_headers == std::string::npos) return {};
+  return Json::parse(reply.substr(end_of_headers + 4), nullptr, false);
 }
 
 Json Column(const Json& rows, const std::string& field) {

@@ -80,6 +80,34 @@ class ServerTest : public testing::Test {
   int devices_ = 0;
 };
 
+// A loopback connection of the test's own, to send what no well-behaved client would.
+class RawConnection {
+ public:
+  explicit RawConnection(int port);
+  ~RawConnection();
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+
+  // False once the server has stopped taking what is sent.
+  bool Send(std::string_view bytes);
+
+  // One reply, its headers and its body; empty when none comes within the time.
+  std::string Receive(std::chrono::milliseconds within = std::chrono::seconds(5));
+
+  // Whether the server closes the connection within the time.
+  bool IsClosed(std::chrono::milliseconds within = {});
+
+ private:
+  int socket_;
+  std::string received_;
+};
+
+// The port of "http://host:port".
+int PortOf(const std::string& origin);
+
+// The body of a reply, as JSON.
+Json BodyOf(const std::string& reply);
+
 // One field of each row.
 Json Column(const Json& rows, const std::string& field);
 
