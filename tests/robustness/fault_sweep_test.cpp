@@ -31,8 +31,8 @@ constexpr std::uint64_t kSeed = 7;
 constexpr int kActions = kSanitized ? 250 : 1500;
 constexpr int kClearedStages = 7;
 // Fewer would mean that the walk went nowhere.
-constexpr size_t kFewestPaths = kSanitized ? 5 : 15;
-constexpr size_t kFewestDownloads = kSanitized ? 1 : 5;
+constexpr size_t kFewestPaths = kSanitized ? 10 : 15;
+constexpr size_t kFewestDownloads = kSanitized ? 3 : 5;
 constexpr int kDownloadsShown = 4;
 constexpr int kMostReports = 5;
 constexpr int kStatusOk = 200;
