@@ -10,7 +10,7 @@ Node {
         at: Qt.point(-300, 700); size: Qt.size(400, 360)
 
         Picture { name: "Mascot"; sprite: "Mascot/hello"; pin: Node.Top; size: Qt.size(320, 320) }
-        Label { name: "Notice"; text: "Nothing here yet"; pin: Node.Bottom; at: Qt.point(0, 20); size: Qt.size(380, 150) }
+        Label { name: "Notice"; text: "Nothing here yet"; pin: Node.Bottom; at: Qt.point(0, 20); size: Qt.size(300, 150) }
     }
     // A name on a plate that lies over the picture's edge, and a badge on the picture's corner.
     Node {

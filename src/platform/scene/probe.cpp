@@ -9,6 +9,7 @@
 #include "platform/device/clock.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/text_node.h"
 
 namespace velomar::Probe {
@@ -189,6 +190,10 @@ bool StandsInFront(const QRectF& mark, const std::vector<Branch>& branches, size
   return false;
 }
 
+bool IsPicture(const Element& element) {
+  return qobject_cast<const Picture*>(&element.node()) != nullptr;
+}
+
 // A list's rows pass beneath the bars that stand in front of it as it scrolls.
 bool PassesBeneath(const Element& mark, const Element& branch) {
   for (const Element* at = &mark; at != nullptr && at != &branch; at = at->Parent()) {
@@ -216,13 +221,16 @@ void FindOverlapsBelow(Element& parent, std::vector<Overlap>& found) {
     for (size_t other = 0; other < branches.size(); ++other) {
       const Branch& branch = branches[one];
       const Branch& neighbour = branches[other];
-      if (one == other || Holds(neighbour.room, branch.room)) continue;
+      if (one == other) continue;
       for (const auto& [mark, inks_before] : branch.marks) {
-        if (Holds(neighbour.room, mark.rect)) continue;
+        const bool held = Holds(neighbour.room, mark.rect);
         for (const Ink& ink : neighbour.inks) {
           // A control may carry pictures and texts of its own that the view keeps beside it.
           const bool carried = !mark.element->IsText() && Holds(mark.rect, ink.rect);
           if (carried || !Cross(mark.rect, ink.rect)) continue;
+          // A neighbour that holds the mark is its ground, such as a card, unless a text is drawn
+          // across one of its pictures.
+          if (held && !(mark.element->IsText() && IsPicture(*ink.element))) continue;
           if (one > other && StandsInFront(mark.rect, branches, other, one, inks_before)) break;
           if (one < other && PassesBeneath(*mark.element, *branch.top)) break;
           found.push_back({mark.element, ink.element, neighbour.top});
