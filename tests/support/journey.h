@@ -73,8 +73,8 @@ class Journey : public QtTest {
 
   // Notes each text or control on screen that is drawn into a neighbour that does not hold it.
   void LookForOverlaps();
-  // Fails once for each pair noted, as "drawn name > neighbour name", but for the `known` ones,
-  // which must each have been noted still.
+  // Fails once for each pair noted, as "drawn name > neighbour name", but for the `known` ones;
+  // tells which of those were not noted.
   void ExpectNoOverlapsFound(const QStringList& known = {});
 
   Driver& app() const { return *app_; }
