@@ -168,6 +168,12 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
   EXPECT_EQ(Text("RangkingDetail[3]/user_name"), mina);
   EXPECT_EQ(Text("RangkingDetail[4]/user_name"), "Sample Leo");
   EXPECT_EQ(Text("RangkingDetail[5]/user_name"), jun);
+  // The learner's own card offers no editing where no editor stands.
+  Tap("MyRangkingItem/ProfileImage");
+  WaitFor("UserProfileView/NickName");
+  EXPECT_EQ(Text("UserProfileView/NickName"), mina);
+  EXPECT_FALSE(At("UserProfileView")["btnNickNameEdit"].IsShown());
+  Back();
 }
 
 TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
