@@ -15,6 +15,6 @@ Node {
     size: Qt.size(Theme.contentWidth, 520)
 
     UiLanguageControl {}
-    Picture { id: picture; sprite: "Mascot/think"; pin: Node.Top; at: Qt.point(0, -20); size: Qt.size(pictureSide, pictureSide) }
+    Picture { id: picture; sprite: "Mascot/think"; pin: Node.Top; at: Qt.point(0, -20); size: Qt.size(notice.pictureSide, notice.pictureSide) }
     Caption { id: message; pin: Node.Bottom; at: Qt.point(0, 20); size: Qt.size(880, 150); color: Theme.softInk }
 }
