@@ -3,6 +3,7 @@
 #include "core/settings/app_const.h"
 #include "core/text/text_functions.h"
 #include "platform/scene/node.h"
+#include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/text_node.h"
@@ -101,6 +102,7 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
   EXPECT_FALSE(At("BoardDetail")["btnGood"].IsShown());
   Tap("BoardDetail/btnDetail");
   EXPECT_TRUE(Sees("BoardDetail/BoardReplyParent/NodataFound"));
+  LookForOverlaps();
   Tap("BoardDetail/btnBoardReplyWrite");
   Write("BoardReplyDetailView", "반가워요! よろしく。Rất vui được gặp bạn.");
   EXPECT_EQ(Text("BoardDetail/reply_count"), Counted("058", 1));
@@ -131,6 +133,13 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
   EXPECT_EQ(Text("BoardDetail/reply_count"), Counted("058", 2));
   EXPECT_FALSE(At("BoardReplyDetail[0]")["ReplyImage"].IsShown());
   EXPECT_TRUE(At("BoardReplyDetail[1]")["ReplyImage"].IsShown());
+  // The reply stands indented under the comment: its avatar 60 lower in its row, below the arrow.
+  const auto avatar_drop = [&](const QString& row) {
+    return At(row).ScreenRect().bottom() - At(row + "/ProfileImage").ScreenRect().bottom();
+  };
+  EXPECT_EQ(avatar_drop("BoardReplyDetail[1]") - avatar_drop("BoardReplyDetail[0]"), 60);
+  LookForOverlaps();
+  ExpectNoOverlapsFound();
 
   // The reply is changed, keeping what it answers, and taken back.
   Tap("BoardReplyDetail[1]/btnEdit");
@@ -159,6 +168,12 @@ TEST_F(CommunityJourney, TwoLearnersMeetOnTheBoardAndInTheRanking) {
   EXPECT_EQ(Text("RangkingDetail[3]/user_name"), mina);
   EXPECT_EQ(Text("RangkingDetail[4]/user_name"), "Sample Leo");
   EXPECT_EQ(Text("RangkingDetail[5]/user_name"), jun);
+  // The learner's own card offers no editing where no editor stands.
+  Tap("MyRangkingItem/ProfileImage");
+  WaitFor("UserProfileView/NickName");
+  EXPECT_EQ(Text("UserProfileView/NickName"), mina);
+  EXPECT_FALSE(At("UserProfileView")["btnNickNameEdit"].IsShown());
+  Back();
 }
 
 TEST_F(CommunityJourney, AQuestionIsPaidOnceAndItsAnswerLinksOut) {
@@ -410,8 +425,14 @@ TEST_P(EveryScreen, FitsLongPostsInEveryScript) {
   EXPECT_EQ(http().BodiesSentTo(kPostSave).back().Text("board_detail"), long_text);
   EXPECT_EQ(Text("BoardDetail/board_detail"), long_text);
   Tap("BoardDetail/btnDetail");
+  // The empty list's notice lies below the post: it is brought up to be looked at.
+  const QPointF middle = Probe::VisibleRect(Probe::Root()).center();
+  app().Swipe(middle + QPointF(0, 400), middle - QPointF(0, 300), /*fling=*/false);
+  Wait(1);
+  LookForOverlaps();
   Tap("BoardDetail/btnBoardReplyWrite");
   Write("BoardReplyDetailView", long_text);
+  LookForOverlaps();
   Tap("btnHelp");
   Tap("WindowBoardHelp/btnClose");
 
@@ -424,16 +445,21 @@ TEST_P(EveryScreen, FitsLongPostsInEveryScript) {
   Tap("WindowQuestioneHelp/btnOK");
   Tap("btnMyPage");
   EXPECT_TRUE(Sees("NodataFound"));
+  LookForOverlaps();
 
   Tap("QuestionListView/btnBack");
   CloseGreetings();
   Tap("btnRanking");
   WaitFor("RangkingButton1");
-  for (int tab = 1; tab <= 7; ++tab) Tap("RangkingButton" + QString::number(tab));
+  for (int tab = 1; tab <= 7; ++tab) {
+    Tap("RangkingButton" + QString::number(tab));
+    LookForOverlaps();
+  }
   Tap("btnHelp");
   Back();
   Back();
   EXPECT_EQ(Scene::ActiveName(), "5_main");
+  ExpectNoOverlapsFound();
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(EveryEdition()), EditionName);

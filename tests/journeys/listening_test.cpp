@@ -177,6 +177,14 @@ TEST_P(Listening, BackAndForwardMoveTheOnlyTickAndPlayIt) {
   Tap("checkStage2");
   EXPECT_FALSE(Probe::IsTappable(At("MainVoiceMenu/btnFoward")));
   EXPECT_TRUE(Probe::IsTappable(At(kPlay)));
+  // Also once the two have played and stopped.
+  Tap(kPlay);
+  Wait(1);
+  Tap(kPlay);
+  for (const char* button : {"MainVoiceMenu/btnBack", "MainVoiceMenu/btnFoward"}) {
+    EXPECT_FALSE(Probe::IsTappable(At(button))) << button;
+    EXPECT_NE(At(button)["Icon"].Tint(), kWhite) << button;
+  }
   // A new level empties the selection.
   At("LevelDropdown").Get<Dropdown>()->SetValue(1);
   Wait(1);

@@ -139,6 +139,26 @@ TEST_P(MainRoad, TheLastIslandsScrollClearOfTheButtonsOverTheMap) {
   }
 }
 
+// A test without one right answer scores 0, and the score view shows no trophy and no rays.
+TEST_P(MainRoad, NoRightAnswerEarnsNoTrophy) {
+  Enter(GetParam());
+  Staff({"finish-steps", "newest", QString::number(kFirstStageSeq),
+         QString::number(kStepsBeforePractice + 1)});
+  Enter(GetParam());
+  CloseGreetings();
+  OpenFirstStage();
+  OpenStep(kStepsBeforePractice + 1);
+  for (int question = 0; question < 12 && SeesOnPage("btnConfirm"); ++question) {
+    Tap(PagePath() + "/SelectBox" + WrongBox());
+    Tap(PagePath() + "/btnConfirm");
+    Wait(2);
+  }
+  WaitFor("QuizResultView/btnClose");
+  EXPECT_TRUE(Text("QuizResultView/Score").startsWith("0"));
+  EXPECT_FALSE(Sees("QuizResultView/ScoreRays"));
+  EXPECT_NE(At("QuizResultView/ScoreMascot").Sprite(), "Mascot/trophy");
+}
+
 TEST_P(MainRoad, PracticeForgivesAndTheTestClearsTheStageForItsBonus) {
   Enter(GetParam());
   Staff({"finish-steps", "newest", QString::number(kFirstStageSeq),

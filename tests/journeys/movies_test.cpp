@@ -61,6 +61,14 @@ TEST_P(Movies, TheChannelButtonOpensTheLevelsChannel) {
   EXPECT_EQ(app().opened_addresses().front(), AppConst->GetYouTubeChannel("1"));
 }
 
+// On every shape the banner meets the tab bar, with no empty band between them.
+TEST_P(Movies, TheBannerFillsTheRoomBelowTheTabBar) {
+  OpenVideos(GetParam());
+  WaitFor("TestBanner");
+  EXPECT_NEAR(At("BottomMenu").ScreenRect().top(), At("TestBanner").ScreenRect().bottom(), 1);
+  EXPECT_EQ(At("TestBanner").ScreenRect().top(), 0);
+}
+
 TEST_P(Movies, ALevelSeenWithinTheHourIsDrawnWithoutARequest) {
   OpenVideos(GetParam());
   auto& levels = *At("LevelDropdown").Get<Dropdown>();

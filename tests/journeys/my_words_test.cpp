@@ -201,6 +201,16 @@ TEST_P(MyWords, AFailedListLoadsTheErrorSceneAndARefusedOneLeavesNoLoadingView) 
   Tap("btnBookMark");
   Wait(1);
   EXPECT_EQ(Scene::ActiveName(), "9_error");
+  // A refusal is not called a lost connection; a connection that drops is.
+  EXPECT_EQ(Text("ErrorView/Title"), Message("ErrorView_RefusedTitle"));
+  Enter(GetParam());
+  CloseGreetings();
+  http().Answer("/myword/get/list", DroppedConnection());
+  OpenMyPage();
+  Tap("btnBookMark");
+  Wait(1);
+  EXPECT_EQ(Scene::ActiveName(), "9_error");
+  EXPECT_EQ(Text("ErrorView/Title"), Message("ErrorView_Title"));
 }
 
 TEST_P(MyWords, AWordOpensOnTheVoicePageWhichGoesOnToTheNextAndRemovesOne) {

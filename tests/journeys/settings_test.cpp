@@ -155,6 +155,9 @@ TEST_F(SettingRules, ALinkedAccountIsNamedAndCannotBeLinkedAgain) {
   Tap("btnSetting");
   WaitFor("SettingView/btn9");
   EXPECT_EQ(Text("btn9"), Message("064"));
+  // A tick where the chevron was: the row leads nowhere.
+  EXPECT_TRUE(Sees("btn9/LinkedIcon"));
+  EXPECT_FALSE(Sees("btn9/Chevron"));
   Tap("btn9");
   Wait(0.5);
   EXPECT_FALSE(Sees("WindowSSOLoginPopUp"));
@@ -165,6 +168,8 @@ TEST_F(SettingRules, ALinkedAccountIsNamedAndCannotBeLinkedAgain) {
   OpenMyPage();
   Tap("btnSetting");
   EXPECT_EQ(Text("btn9"), Message("066"));
+  EXPECT_FALSE(Sees("btn9/LinkedIcon"));
+  EXPECT_TRUE(Sees("btn9/Chevron"));
   Tap("btn9");
   EXPECT_TRUE(Sees("WindowSSOLoginPopUp"));
 }

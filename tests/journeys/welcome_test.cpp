@@ -8,6 +8,7 @@
 #include "core/settings/app_const.h"
 #include "core/text/text_functions.h"
 #include "platform/device/clock.h"
+#include "platform/device/screen.h"
 #include "platform/scene/scene.h"
 #include "study/entry/calendar.h"
 #include "study/news/articles.h"
@@ -30,6 +31,9 @@ class Welcome : public EditionJourney {
   static constexpr const char* kGreetings[] = {
       "WindowLoginBonusPopUp/btnLoginItem", "WindowEventPopUp/btnNoMore", "NewsDetailView/btnOK",
       "WindowCalendarBlock/SelectedDate", "WindowMyStageStatus/btnClose"};
+
+  static constexpr const char* kWindows[] = {"WindowLoginBonusPopUp", "WindowEventPopUp",
+                                             "NewsDetailView", "WindowCalendarBlock"};
 
   std::vector<QString> Greetings() const {
     std::vector<QString> open;
@@ -68,6 +72,20 @@ class Welcome : public EditionJourney {
 TEST_P(Welcome, TodaysBonusIsPaidOnceAndEachNoticeComesUntilItIsTurnedOff) {
   EnterAnnounced();
   WaitFor(kGreetings[0]);
+  // Windows that greet together dim the screen once, under the one in front: the white header
+  // shows through one veil, where two would all but blacken it.
+  const auto open_windows = [] {
+    return std::ranges::count_if(kWindows, [](const char* name) {
+      const Element* window = Scene::Find(name);
+      return window != nullptr && window->IsOpen();
+    });
+  };
+  for (int wait = 0; wait < 20 && open_windows() < 2; ++wait) Wait(0.5);
+  ASSERT_GE(open_windows(), 2);
+  const QString shot = QDir::temp().filePath("velomar-greetings.png");
+  ASSERT_TRUE(Screen::Capture(shot));
+  const QImage screen(shot);
+  EXPECT_GT(screen.pixelColor(screen.width() / 2, 4).lightness(), 70);
   EXPECT_EQ(Text("WindowLoginBonusPopUp/WindowMessage").section("  ", 1), "5" + Message("012"));
   const int coins = GetUserTotalCoin().toInt();
   http().Delay(kReceipt);

@@ -235,6 +235,17 @@ TEST_F(Controls, AnOverrideSpriteCanBeCleared) {
   EXPECT_EQ(picker.Sprite(), "Icon/chevron_down");
 }
 
+using Overlaps = Sandbox;
+
+TEST_F(Overlaps, ATextOrControlIsFoundOnlyWhereItIsDrawnIntoANeighbour) {
+  Add("TestOverlaps");
+  Frames(2);
+  std::vector<QString> found;
+  for (const Probe::Overlap& overlap : Probe::FindOverlaps())
+    found.push_back(overlap.drawn->Name() + " > " + overlap.into->Name());
+  EXPECT_THAT(found, ElementsAre("Notice > Mascot"));
+}
+
 using Physics = Sandbox;
 
 TEST_F(Physics, ABodyFallsWhenLetGoAndRestsOnTheFloor) {

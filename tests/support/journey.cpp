@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <csignal>
+#include <sstream>
 
 #include "core/text/language_text.h"
 #include "lesson/page/page_view.h"
@@ -44,6 +45,15 @@ Element* FindInScrollView(const QString& path) {
            Driver::IsCovered(view->Self());
   });
   return found.empty() ? nullptr : found.front();
+}
+
+// The names from the screen down to the element, the unnamed ones left out.
+QString PathOf(const Element& element) {
+  QStringList names;
+  for (const Element* at = &element; at != nullptr; at = at->Parent()) {
+    if (!at->Name().isEmpty()) names.prepend(at->Name());
+  }
+  return names.join('/');
 }
 
 }  // namespace
@@ -242,6 +252,33 @@ QString Journey::Message(const QString& code) { return LanguageText::GetDisplayT
 void Journey::DismissMessage(const QString& code) {
   EXPECT_EQ(Text("WindowConfirmPopUp/WindowsMessage"), Message(code));
   Tap("WindowConfirmPopUp/btnClose");
+}
+
+void Journey::LookForOverlaps() {
+  for (const Probe::Overlap& overlap : Probe::FindOverlaps()) {
+    const QString pair = overlap.drawn->Name() + " > " + overlap.into->Name();
+    if (overlaps_.contains(pair)) continue;
+    std::ostringstream seen;
+    seen << PathOf(*overlap.drawn).toStdString() << " \"" << overlap.drawn->Text().toStdString()
+         << "\" runs into " << PathOf(*overlap.into).toStdString() << " \""
+         << overlap.into->Text().toStdString() << "\", which lies in "
+         << overlap.sibling->Name().toStdString() << ", on " << Scene::ActiveName().toStdString();
+    const QString picture =
+        QDir::temp().filePath(QString("velomar-overlap-%1.png").arg(overlaps_.size() + 1));
+    if (Screen::Capture(picture)) seen << " (" << picture.toStdString() << ")";
+    overlaps_[pair] = seen.str();
+  }
+}
+
+void Journey::ExpectNoOverlapsFound(const QStringList& known) {
+  for (const auto& [pair, seen] : overlaps_) {
+    EXPECT_TRUE(known.contains(pair)) << "Drawn into its neighbour: " << seen;
+  }
+  for (const QString& pair : known) {
+    if (!overlaps_.contains(pair))
+      std::cerr << "No longer seen to overlap, so it may leave the list: " << pair.toStdString()
+                << '\n';
+  }
 }
 
 void Journey::Require(const Failure& failure) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QProcess>
+#include <map>
 
 #include "tests/support/qt_test.h"
 #include "tools/drive/driver.h"
@@ -70,6 +71,12 @@ class Journey : public QtTest {
   // Checks the message window's text and closes it.
   void DismissMessage(const QString& code);
 
+  // Notes each text or control on screen that is drawn into a neighbour that does not hold it.
+  void LookForOverlaps();
+  // Fails once for each pair noted, as "drawn name > neighbour name", but for the `known` ones;
+  // tells which of those were not noted.
+  void ExpectNoOverlapsFound(const QStringList& known = {});
+
   Driver& app() const { return *app_; }
   WatchedHttp& http() const { return app_->http(); }
   const QString& server_address() const { return server_address_; }
@@ -80,6 +87,8 @@ class Journey : public QtTest {
 
   QProcess server_;
   QString server_address_;
+  // Each pair found, with where it was seen first.
+  std::map<QString, std::string> overlaps_;
   std::unique_ptr<Driver> app_;
 };
 

@@ -1,5 +1,6 @@
 // A new learner plays the whole starter course by taps, stage after stage, as the road opens it.
-// Every page must show its pictures and voices, fit its texts and lead on.
+// Every page must show its pictures and voices, fit its texts, keep each text and control clear of
+// its neighbours and lead on; so must the screens on the way.
 #include "core/cache/server_data_collection.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
@@ -34,6 +35,16 @@ constexpr const char* kClearButtons[] = {"WindowMyStageStatus/btnClose",
                                          "WindowReviewPopup2/btnLater",
                                          "WindowReviewPopup3/btnLater",
                                          "WindowReviewPopup4/btnCancel"};
+// Faults of the voice-practice page that are being mended apart from this walk. Empty the list as
+// they go.
+const QStringList kKnownOverlaps = {"btnVoice1 > SlidePronounceBlock",
+                                    "btnVoice1Slow > SlidePronounceBlock",
+                                    "MyVoiceTitle > SlideImage1",
+                                    "MyVoiceText > SlideImage1",
+                                    "slide_hangul1 > slide_hangul1_Image1",
+                                    "slide_hangul1 > slide_hangul1_Image2",
+                                    "slide_pronounce1 > slide_hangul1_Image1",
+                                    "slide_pronounce1 > slide_hangul1_Image2"};
 constexpr int kMostPagesInAStep = 40;
 constexpr int kMostWaitsForAWayOn = 15;
 
@@ -82,6 +93,7 @@ class WholeCourse : public EditionJourney {
     if (OnPage("btnRecordStart")) Tap(Page() + "/btnRecordStart");
     Wait(4);
     WaitForThePage();
+    LookForOverlaps();
   }
 
   void AnswerChoice(bool confirms) {
@@ -129,6 +141,7 @@ class WholeCourse : public EditionJourney {
   void PlayStep() {
     for (int turn = 0; turn < kMostPagesInAStep && !Page().isEmpty(); ++turn) {
       WaitForThePage();
+      LookForOverlaps();
       const QString kind = Kind();
       const QString before = Page();
       if (kind != kSummaryKind) ExpectMediaOf(PageRecord());
@@ -167,11 +180,13 @@ class WholeCourse : public EditionJourney {
     for (int step = 0; step < 8; ++step) {
       const QString start = QString("Step%1/btnStart").arg(step);
       ASSERT_TRUE(Sees(start)) << "stage " << stage_seq << " has no way into step " << step;
+      LookForOverlaps();
       Tap(start);
       Wait(2);
       PlayStep();
       if (HasFailure()) return;
       if (Sees("StepCompleteView/btnNextStage")) {
+        LookForOverlaps();
         Tap("StepCompleteView/btnNextStage");
         Wait(2);
         if (Sees("TestAd/btnAdClose")) Tap("TestAd/btnAdClose");
@@ -190,6 +205,7 @@ class WholeCourse : public EditionJourney {
       for (int wait = 0; wait < kMostWaitsForAWayOn && way_on() == std::end(kClearButtons); ++wait)
         Wait(1);
       ASSERT_NE(way_on(), std::end(kClearButtons)) << "A dead end after " << card.toStdString();
+      LookForOverlaps();
       Tap(*way_on());
       Wait(2);
     }
@@ -210,8 +226,10 @@ TEST_P(WholeCourse, ANewLearnerPlaysEveryStageOfTheCourse) {
   Enter(GetParam());
   int cleared = 0;
   for (const Level& level : kCourse) {
+    LookForOverlaps();
     Tap(QString("LevelInfoItem%1/LevelImage").arg(level.slot));
     for (int played = 0; played < level.stages; ++played) {
+      LookForOverlaps();
       const std::vector<int> stages = StagesOfTheOpenLevel();
       ASSERT_GT(stages.size(), size_t(played));
       PlayStage(stages[size_t(played)]);
@@ -222,6 +240,7 @@ TEST_P(WholeCourse, ANewLearnerPlaysEveryStageOfTheCourse) {
     Wait(2);
     CloseGreetings();
   }
+  ExpectNoOverlapsFound(kKnownOverlaps);
   EXPECT_FALSE(WholeLog().contains("Cannot download"));
   EXPECT_FALSE(WholeLog().contains("Cannot decode"));
 }

@@ -7,6 +7,8 @@
 namespace velomar {
 namespace {
 
+constexpr char kEditor[] = "NickNameEditView";
+
 constexpr MessageCode kDaysUnit{"054"};
 constexpr MessageCode kNoIntroduction{"080"};
 
@@ -85,7 +87,9 @@ void user_profile_setup::Fill(const Record& profile) {
   Self().SetText("UserIntro", intro.isEmpty() ? kNoIntroduction.Text() : intro);
   Self().SetShown("BadgeImage", has_badge);
   Self().SetText("BadgeImage", BadgeTextOr(profile.Text("badge_text")));
-  Self().SetShown("btnNickNameEdit", profile.Id("user_seq") == OwnUserSeq());
+  // The own card offers editing only in a scene that holds the editor.
+  Self().SetShown("btnNickNameEdit",
+                  profile.Id("user_seq") == OwnUserSeq() && Scene::Find(kEditor) != nullptr);
   Child("ProfileImage").SetY(has_badge ? kAvatarBlockWithBadge : kAvatarBlockAlone);
 }
 
@@ -101,8 +105,7 @@ void user_profile_setup::onClick_btnBack(Element* ButtonImage) {
 
 void user_profile_setup::OnClick_ProfileEdit(Element* ButtonImage) {
   AfterPress(ButtonImage, Click::Silent, [] {
-    // A scene without the editor offers no editing.
-    Element* editor = Scene::Find("NickNameEditView");
+    Element* editor = Scene::Find(kEditor);
     if (editor == nullptr) return;
     ShowPanel(*editor);
     editor->BringToFront();

@@ -30,9 +30,11 @@ Panel {
             Group { textId: "Settings_Account" }
             Row {
                 name: "btn9"; icon: "link"; labelId: "066"
+                // A linked account leads nowhere more: the tick takes the chevron's place.
+                chevron: linked.scale === 0
                 onTapped: settings.OnClick_CallFirebaseAuthPopup(element)
 
-                Icon { name: "LinkedIcon"; icon: "circle_ok"; pin: Node.Right; at: Qt.point(-90, 0); size: Qt.size(56, 56); color: Theme.right; scale: 0 }
+                Icon { id: linked; name: "LinkedIcon"; icon: "circle_ok"; pin: Node.Right; at: Qt.point(-28, 0); size: Qt.size(56, 56); color: Theme.right; scale: 0 }
             }
             Row { name: "btnMigrationStart"; icon: "transfer"; labelId: "Settings_TransferIn"; onTapped: settings.OnClick_UserMigrationStartView(element) }
             Row { name: "btn10"; icon: "key"; labelId: "Settings_TransferOut"; onTapped: settings.OnClick_UserMigrationView(element) }

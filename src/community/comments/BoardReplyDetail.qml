@@ -3,9 +3,14 @@ import Velomar.Platform
 import Velomar.Core
 import Velomar.Community
 
-// One comment under a post, or a reply to a comment, which has a tinted ground and an arrow. The
-// text's height comes from code; everything else is 280 units tall.
+// One comment under a post, or a reply to a comment, which has a tinted ground and an arrow and
+// whose avatar stands lower, under the arrow. The text's height comes from code.
 Box {
+    id: row
+
+    // Code shows the arrow on replies alone.
+    readonly property bool isReply: marker.scale !== 0
+
     name: "BoardReplyDetail"
     size: Qt.size(888, column.height)
     radius: Theme.smallRadius
@@ -13,12 +18,12 @@ Box {
     UiLanguageControl {}
 
     Box { name: "ReplyReplyBackImage"; stretch: Node.Fill; radius: Theme.smallRadius; color: Theme.actionWash }
-    Icon { name: "ReplyImage"; icon: "reply"; pin: Node.TopLeft; at: Qt.point(18, -22); size: Qt.size(44, 44); color: Theme.action }
+    Icon { id: marker; name: "ReplyImage"; icon: "reply"; pin: Node.TopLeft; at: Qt.point(18, -22); size: Qt.size(44, 44); color: Theme.action }
     Stack {
         id: column
         pin: Node.Top; stretch: Node.Across
 
-        EntryAuthor { dateName: "board_reply_date"; avatarSize: 96 }
+        EntryAuthor { dateName: "board_reply_date"; avatarSize: 96; avatarDrop: row.isReply ? 60 : 0 }
         Label {
             name: "board_reply_detail"
             pin: Node.Top; size: Qt.size(800, 160)

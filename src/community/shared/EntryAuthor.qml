@@ -7,12 +7,14 @@ Node {
     id: author
     property string dateName
     property real avatarSize: 116
+    // How much lower than the name the avatar stands; the strip grows by as much.
+    property real avatarDrop: 0
 
-    size: Qt.size(parent ? parent.width : Theme.contentWidth, avatarSize + 54)
+    size: Qt.size(parent ? parent.width : Theme.contentWidth, avatarSize + 54 + avatarDrop)
 
     Avatar {
         name: "ProfileImage"
-        pin: Node.Left; at: Qt.point(36, 0); size: Qt.size(author.avatarSize, author.avatarSize)
+        pin: Node.Left; at: Qt.point(36, -author.avatarDrop / 2); size: Qt.size(author.avatarSize, author.avatarSize)
         accessibleName: nickname.text
         Accessible.role: Accessible.Button
     }

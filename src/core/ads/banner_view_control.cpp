@@ -3,8 +3,10 @@
 #include <QDebug>
 
 #include "core/prefs/preferences.h"
+#include "core/settings/app_const.h"
 #include "core/settings/settings.h"
 #include "platform/device/device.h"
+#include "platform/device/screen.h"
 #include "platform/scene/scene.h"
 
 namespace velomar {
@@ -23,6 +25,19 @@ QString GetAdUnitIdInterstitial() { return IdOf("interstitial"); }
 QString GetAdUnitIdRewardVideo() { return IdOf("reward"); }
 
 }  // namespace AdmonIDControl
+
+namespace {
+
+constexpr double kBannerHeight = 125;
+
+// A tall screen centres the canvas and moves the tab bar down by less than that, so the banner
+// has the rest of the bottom edge too.
+double RoomForTheBanner() {
+  const double below_canvas = (Screen::Size().height() - Screen::kCanvas.height()) / 2;
+  return kBannerHeight + std::max(0.0, below_canvas - AppConst->newPlusPosition);
+}
+
+}  // namespace
 
 bool BannerViewControl::SceneHasBanner() {
   return !CommonUtility::AreAdsRemoved() && Scene::ActiveName() != "5_main";
@@ -52,7 +67,7 @@ void BannerViewControl::RequestBanner() {
        .opened = [] { qDebug("HandleAdOpened event received"); },
        .closed = [] { qDebug("HandleAdClosed event received"); },
        .leaving_application = [] { qDebug("HandleAdLeavingApplication event received"); }});
-  bannerView->Load({.test_devices = {"SIMULATOR"}});
+  bannerView->Load({.test_devices = {"SIMULATOR"}, .banner_height = RoomForTheBanner()});
 }
 
 void BannerViewControl::Awake() {

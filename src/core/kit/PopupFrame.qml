@@ -6,7 +6,8 @@ import Velomar.Core
 Panel {
     property alias cardSize: card.size
 
-    ground: Theme.veil
+    ground: veil.covered ? "transparent" : Theme.veil
 
+    SharedVeil { id: veil }
     Card { id: card; size: Qt.size(920, 900) }
 }

@@ -1,6 +1,7 @@
 #include "core/popups/popup_controls.h"
 
 #include "core/controller/controller.h"
+#include "core/server/server_api_comm.h"
 #include "core/text/text_functions.h"
 #include "platform/scene/run_wide.h"
 
@@ -79,6 +80,17 @@ void MoveActionMgmt::StartMoveToAppear(Element* pMoveObject, QPointF pStartVecto
 }
 
 void error_loading_control::Awake() { LanguageText::SetLanguage(); }
+
+void error_loading_control::Start() {
+  if (ServerAPIComm::LastRequestWasLost()) return;
+  const auto text = [](const QString& id) {
+    const QString text = LanguageText::GetDisplayText(id);
+    return text.isEmpty() ? LanguageText::GetBuiltText(id) : text;
+  };
+  Element& view = Child("ErrorView");
+  view.SetText("Title", text("ErrorView_RefusedTitle"));
+  view.SetText("Message", text("ErrorView_RefusedMessage"));
+}
 
 void error_loading_control::OcClick_Reloading() { Scene::Load("1_lobby"); }
 

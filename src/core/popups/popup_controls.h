@@ -72,6 +72,8 @@ class error_loading_control : public Component {
 
  protected:
   void Awake() override;
+  // A reply that turned the request down is no lost connection, and is not called one.
+  void Start() override;
 };
 
 }  // namespace velomar

@@ -4,6 +4,7 @@
 #include "core/settings/app_const.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
+#include "platform/scene/run_wide.h"
 #include "platform/scene/scene.h"
 
 namespace velomar {
@@ -35,6 +36,16 @@ Record TokenOnly(const Record& fields) {
 }  // namespace Envelope
 
 namespace ServerAPIComm {
+namespace {
+
+struct RoadOutcome {
+  bool last_was_lost = false;
+};
+constexpr RunWide<RoadOutcome> kRoad;
+
+}  // namespace
+
+bool LastRequestWasLost() { return kRoad->last_was_lost; }
 
 Routine Post(QString url, QString pPostJsonData, onComplete callback) {
   if (AppConst->SERVER_LAST_GETTIME.IsOlderThan(AppConst->SERVER_IDLE_MMINITUES)) {
@@ -49,6 +60,7 @@ Routine Post(QString url, QString pPostJsonData, onComplete callback) {
   HttpResponse response;
   co_await Fetch(request, response);
 
+  kRoad->last_was_lost = response.IsNetworkError();
   if (response.IsNetworkError()) {
     callback(Reply("A network error has occurred.", AppConst->WEB_API_ERROR_HTTP_CODE));
     co_return;

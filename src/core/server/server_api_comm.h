@@ -51,6 +51,10 @@ using onComplete = std::function<void(const Reply&)>;
 // restarts the app in the lobby, and sends the request all the same.
 Routine Post(QString url, QString pPostJsonData, onComplete callback);
 
+// Whether the last request on the road got no answer at all, as when the connection is lost,
+// rather than an answer that turned it down.
+bool LastRequestWasLost();
+
 // Appends the query "t=" and the local time, which defeats caches on the way.
 QString WithTimeQuery(const QString& url);
 // "AOS" on Android and "IOS" elsewhere.

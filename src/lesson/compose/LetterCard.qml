@@ -18,7 +18,7 @@ Card {
     Accessible.role: Accessible.Button
     Accessible.name: reading.text
 
-    Picture { name: "ButtonIcon"; at: Qt.point(0, 22); size: Qt.size(300, 192) }
+    Picture { name: "ButtonIcon"; at: Qt.point(0, 38); size: Qt.size(300, 160) }
     Label {
         id: reading
         at: Qt.point(0, -84); size: Qt.size(236, 56)
@@ -26,6 +26,8 @@ Card {
         color: Theme.softInk
     }
     IconButton {
+        property bool straddles: true
+
         name: "StarIcon"; icon: "info"; textId: "Compose_LetterHelp"
         pin: Node.TopRight; at: Qt.point(14, 14); size: Qt.size(Theme.touch, Theme.touch)
         ink: Theme.reward; iconSize: 56

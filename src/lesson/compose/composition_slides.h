@@ -33,7 +33,7 @@ struct PartPlace {
 };
 inline constexpr PartPlace kMovingBlockPlaces[] = {{"slide_pronounce1", {-300, 100}, {-180, 180}},
                                                    {"slide_hangul1", {-300, 0}, {-180, 90}},
-                                                   {"PlusImage", {-160, 0}, {-180, 50}},
+                                                   {"PlusImage", {-160, 0}, {-180, -20}},
                                                    {"TargetUserChracter", {-90, 0}, {-180, -160}},
                                                    {"EqualImage", {70, 0}, {30, 0}},
                                                    {"ResultCharacter", {280, 0}, {250, 0}},

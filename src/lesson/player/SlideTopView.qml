@@ -24,7 +24,7 @@ Node {
         at: Theme.parked
 
         SlideLayoutResize {}
-        Picture { sprite: "Scene/rays"; at: Qt.point(0, 130); size: Qt.size(1040, 1040) }
+        Picture { property bool backdrop: true; sprite: "Scene/rays"; at: Qt.point(0, 130); size: Qt.size(1040, 1040) }
         Picture { sprite: "Mascot/cheer"; at: Qt.point(0, 130); size: Qt.size(600, 600) }
         Label {
             name: "StepTitle"

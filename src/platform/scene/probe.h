@@ -18,6 +18,17 @@ bool IsTappable(const Element& element);
 // Whether a text is too long for its box even at its smallest size.
 bool Overflows(const Element& text);
 
+// A text or a control that is drawn into a sibling of one of its ancestors, or of itself, where
+// that sibling does not hold it: `drawn` runs into `into`, which lies below `sibling`.
+struct Overlap {
+  Element* drawn;
+  Element* into;
+  Element* sibling;
+};
+// Every such case on screen. Layers that cover the whole screen, such as backdrops, dimmers and
+// panels, are left out as siblings; what lies on them is looked at among themselves.
+std::vector<Overlap> FindOverlaps();
+
 enum class Touch { Press, Move, Release };
 void Send(Touch touch, QPointF point);
 void PressBackKey();

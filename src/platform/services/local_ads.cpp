@@ -33,11 +33,12 @@ class LocalAd final : public Ad {
     if (holder_) holder_->Destroy();
   }
 
-  void Load(const AdRequest& /*request*/) override {
-    Runner().After(kLoadSeconds, [this] {
+  void Load(const AdRequest& request) override {
+    Runner().After(kLoadSeconds, [this, height = request.banner_height] {
       if (unit_id_.isEmpty()) return Raise(events_.failed_to_load, QString("No ad unit id"));
       if (!std::exchange(loaded_, true) && kind_ == AdKind::Banner) {
-        holder_->Instantiate("Prefab/TestBanner");
+        Element& banner = holder_->Instantiate("Prefab/TestBanner");
+        if (height > 0) banner.SetHeight(height);
         holder_->SendToBack();
       }
       Raise(events_.loaded);

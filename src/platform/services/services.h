@@ -25,6 +25,8 @@ struct AdEvents {
 
 struct AdRequest {
   QStringList test_devices;
+  // For a banner: the height that the layout leaves it at the bottom, or 0 for its own.
+  double banner_height = 0;
 };
 
 // A banner spans the bottom of the screen and appears once loaded; the others wait for Show.

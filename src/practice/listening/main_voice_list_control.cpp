@@ -149,9 +149,10 @@ void main_voice_list_control::OnCheck_Slide(int row, int slide_detail_seq, bool 
      : Select_Slide_Dictionay_Cache.Untick(slide_detail_seq);
   if (Select_Slide_Dictionay_Cache.IsEmpty()) return EmptySelection();
   RequestMultySlideSeq = Select_Slide_Dictionay_Cache.Joined();
-  SetVoiceButtonEnable();
+  // Back and forward follow the pick that the bar is enabled for.
   const std::optional<int> only = Select_Slide_Dictionay_Cache.OnlyRow();
   CurrentSlideIndex = only.value_or(-1);
+  SetVoiceButtonEnable();
   if (!only) SetVoiceButtonDisable_MoveButton();
 }
 

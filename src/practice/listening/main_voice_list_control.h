@@ -44,6 +44,7 @@ class main_voice_list_control : public PlaybackMenu {
   void OnDestroy() override;
 
   Element& MenuBar() const override { return View()["MainVoiceMenu"]; }
+  bool CanMove() const override { return CurrentSlideIndex >= 0; }
   void StartPlay() override { VoiceData_Load(); }
   void EndPlay() override;
   void OnCheck_VoiceSpeed_Change(Speed speed) override { SetSpeed(speed); }

@@ -78,6 +78,7 @@ void PlaybackMenu::SetVoiceButtonDisable() {
 }
 
 void PlaybackMenu::SetVoiceButtonEnable_MoveButton() {
+  if (!CanMove()) return;
   SetButtonLook(Button("btnBack"), true);
   SetButtonLook(Button("btnFoward"), true);
   Button("btnBack").SetOnClick(this, [this] { OnClick_btnBack(); });

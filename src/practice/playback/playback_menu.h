@@ -49,6 +49,8 @@ class PlaybackMenu : public Controller {
 
   // The bar that holds the buttons.
   virtual Element& MenuBar() const = 0;
+  // Whether back and forward have somewhere to go; a view without a single pick has none.
+  virtual bool CanMove() const { return true; }
   // Starts what play means; the play look is already on.
   virtual void StartPlay() = 0;
   // What stop undoes besides the common part.

@@ -17,11 +17,11 @@ Panel {
     name: "QuizResultView"
 
     QuizResultViewControl { id: control }
-    Picture { sprite: "Scene/rays"; at: Qt.point(0, 600); size: Qt.size(720, 720) }
-    Picture { sprite: "Mascot/trophy"; at: Qt.point(0, 620); size: Qt.size(460, 460) }
+    Picture { name: "ScoreRays"; sprite: "Scene/rays"; at: Qt.point(0, 650); size: Qt.size(620, 620) }
+    Picture { name: "ScoreMascot"; sprite: "Mascot/trophy"; at: Qt.point(0, 620); size: Qt.size(460, 460) }
     Label {
         name: "Score"
-        at: Qt.point(0, 250); size: Qt.size(Theme.contentWidth, 260)
+        at: Qt.point(0, 220); size: Qt.size(Theme.contentWidth, 260)
         fontSize: 170; bold: true; wraps: false; color: Theme.action
     }
     Label { name: "ResultText"; at: Qt.point(0, -260); size: Qt.size(920, 260); fontSize: Theme.titleText; bold: true }

@@ -31,6 +31,8 @@ struct StarBuild {
 constexpr StarBuild kStars[] = {
     {-380, 1.5, 0.05}, {-190, 1.2, 0.06}, {0, 1.0, 0.07}, {190, 0.9, 0.08}, {380, 0.7, 0.1}};
 
+constexpr char kNothingEarnedMascot[] = "Mascot/think";
+
 int ScoreOf(const QStringList& results) {
   return velomar::ScoreOf(int(results.count("OK")), int(results.size()));
 }
@@ -49,6 +51,10 @@ void quiz_result_view_control::SetQuizResult() {
   const int score = ScoreOf(results);
   ResetStars();
   Self().SetText("Score", Grouped(score) + kPointsUnit);
+  // Not one right answer earns no trophy: the mascot thinks it over, without the rays.
+  const bool has_earned = score > 0;
+  Self().SetShown("ScoreRays", has_earned);
+  Self()["ScoreMascot"].SetSprite(has_earned ? QString() : kNothingEarnedMascot);
   Self().SetText("ResultText",
                  VerdictOf(results, slide_load_control::Current().RequestStageSeq == kFirstStage));
 

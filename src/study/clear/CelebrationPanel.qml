@@ -13,8 +13,8 @@ Panel {
     StageCompleteControl { id: control }
     SlideLayoutResize {}
     AudioSource { id: source }
-    Picture { sprite: "Scene/rays"; at: Qt.point(0, 60); size: Qt.size(1200, 1200) }
-    Picture { sprite: "Scene/confetti"; at: Qt.point(0, 100); size: Qt.size(1080, 900) }
+    Picture { property bool backdrop: true; sprite: "Scene/rays"; at: Qt.point(0, 60); size: Qt.size(1200, 1200) }
+    Picture { property bool backdrop: true; sprite: "Scene/confetti"; at: Qt.point(0, 100); size: Qt.size(1080, 900) }
     Picture { sprite: "Scene/star"; at: Qt.point(-410, 380); size: Qt.size(110, 110); StarMoveEffect {} }
     Picture { sprite: "Scene/star"; at: Qt.point(420, 300); size: Qt.size(80, 80); StarMoveEffect {} }
     PrimaryButton {

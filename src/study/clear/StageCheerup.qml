@@ -20,7 +20,7 @@ PopupFrame {
     StudyCheerupControl { id: control }
     MyProfileSetup {}
     AudioSource { sound: "Sound/cheer" }
-    Picture { sprite: "Scene/confetti"; at: Qt.point(0, 380); size: Qt.size(880, 500); covers: true }
+    Picture { sprite: "Scene/confetti"; at: Qt.point(0, 405); size: Qt.size(880, 450); covers: true }
     Picture { sprite: "Mascot/cheer"; at: Qt.point(-110, 390); size: Qt.size(440, 440) }
     Avatar { name: "ProfileImageIcon"; at: Qt.point(220, 320); size: Qt.size(220, 220) }
     Label { name: "NickName"; at: Qt.point(0, 110); size: Qt.size(800, 90); fontSize: Theme.titleText; bold: true; color: Theme.action }

@@ -38,6 +38,8 @@ Node {
         Label { id: title; name: "LevelName"; stretch: Node.Fill; size: Qt.size(-36, 0); fontSize: Theme.smallText; bold: true; wraps: false; color: Theme.inverse }
     }
     Box {
+        property bool straddles: true
+
         active: slot.taken
         at: Qt.point(-135, -85); size: Qt.size(124, 64); radius: 32
         color: Theme.action; outline: Theme.surface; outlineWidth: Theme.stroke
@@ -45,5 +47,5 @@ Node {
         Icon { icon: "flag"; at: Qt.point(-24, 0); size: Qt.size(36, 36); color: Theme.inverse }
         Label { name: "StageCount"; at: Qt.point(22, 0); size: Qt.size(52, 56); fontSize: Theme.smallText; bold: true; wraps: false; color: Theme.inverse }
     }
-    Tag { name: "NewCount"; at: Qt.point(115, 115); size: Qt.size(72, 72); scale: 0; fontSize: Theme.smallText; outline: Theme.surface; outlineWidth: Theme.stroke }
+    Tag { property bool straddles: true; name: "NewCount"; at: Qt.point(115, 115); size: Qt.size(72, 72); scale: 0; fontSize: Theme.smallText; outline: Theme.surface; outlineWidth: Theme.stroke }
 }

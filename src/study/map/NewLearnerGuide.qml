@@ -15,7 +15,7 @@ Node {
     pin: Node.Top; at: Theme.parked
 
     BlinkEffect {}
-    Picture { name: "BlinkImage"; sprite: "Scene/hand"; pivot: Qt.point(0.39, 0.89); at: guide.target; size: Qt.size(200, 200) }
+    Picture { property bool straddles: true; name: "BlinkImage"; sprite: "Scene/hand"; pivot: Qt.point(0.39, 0.89); at: guide.target; size: Qt.size(200, 200) }
     Card {
         at: guide.hintAt; size: Qt.size(520, 210)
         outline: Theme.reward; outlineWidth: 6

@@ -6,8 +6,9 @@ import Velomar.Study
 // One news article, from the list or by itself; code fits the plate and the scroll view to each.
 Panel {
     name: "NewsDetailView"
-    ground: Theme.veil
+    ground: veil.covered ? "transparent" : Theme.veil
 
+    SharedVeil { id: veil }
     NewsDetail { id: control }
     Card {
         name: "BackImage2"

@@ -32,6 +32,7 @@ Node {
             color: Theme.surface; ink: Theme.ink
             onTapped: header.back(element)
         },
-        Card { id: plate; pin: Node.Bottom; size: Qt.size(Theme.contentWidth, 168) }
+        // As wide as the cards below it, which widen with the screen.
+        Card { id: plate; pin: Node.Bottom; size: Qt.size(header.width - (1080 - Theme.contentWidth), 168) }
     ]
 }

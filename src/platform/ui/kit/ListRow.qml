@@ -26,6 +26,7 @@ Card {
     }
     Icon {
         id: chevron
+        name: "Chevron"
         icon: "chevron_right"
         pin: Node.Right; at: Qt.point(-32, 0); size: Qt.size(44, 44)
         color: Theme.iconInk
