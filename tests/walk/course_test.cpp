@@ -35,16 +35,6 @@ constexpr const char* kClearButtons[] = {"WindowMyStageStatus/btnClose",
                                          "WindowReviewPopup2/btnLater",
                                          "WindowReviewPopup3/btnLater",
                                          "WindowReviewPopup4/btnCancel"};
-// Faults of the voice-practice page that are being mended apart from this walk. Empty the list as
-// they go.
-const QStringList kKnownOverlaps = {"btnVoice1 > SlidePronounceBlock",
-                                    "btnVoice1Slow > SlidePronounceBlock",
-                                    "MyVoiceTitle > SlideImage1",
-                                    "MyVoiceText > SlideImage1",
-                                    "slide_hangul1 > slide_hangul1_Image1",
-                                    "slide_hangul1 > slide_hangul1_Image2",
-                                    "slide_pronounce1 > slide_hangul1_Image1",
-                                    "slide_pronounce1 > slide_hangul1_Image2"};
 constexpr int kMostPagesInAStep = 40;
 constexpr int kMostWaitsForAWayOn = 15;
 
@@ -240,7 +230,7 @@ TEST_P(WholeCourse, ANewLearnerPlaysEveryStageOfTheCourse) {
     Wait(2);
     CloseGreetings();
   }
-  ExpectNoOverlapsFound(kKnownOverlaps);
+  ExpectNoOverlapsFound();
   EXPECT_FALSE(WholeLog().contains("Cannot download"));
   EXPECT_FALSE(WholeLog().contains("Cannot decode"));
 }

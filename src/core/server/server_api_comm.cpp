@@ -41,7 +41,7 @@ namespace {
 struct RoadOutcome {
   bool last_was_lost = false;
 };
-constexpr RunWide<RoadOutcome> kRoad;
+constinit RunWide<RoadOutcome> kRoad;
 
 }  // namespace
 
