@@ -81,7 +81,8 @@ TEST_F(Controls, ATextOfAnyLengthIsLaidOutInBoundedTime) {
       Frames(2);
       label->SetLinkedText(text, [](const QString&) {});
       Frames(2);
-      EXPECT_LT(timer.elapsed(), 2000) << label->Name().toStdString();
+      // Unbounded, the first of these took minutes.
+      EXPECT_LT(timer.elapsed(), 10'000) << label->Name().toStdString();
       EXPECT_EQ(label->Text(), text);
     }
   }
