@@ -26,11 +26,13 @@ class Recognizer {
 
  private:
   void Load();
+  std::string TextOf(const Hearing& hearing) const;
 
   const Course& course_;
   std::mutex mutex_;
   std::optional<Decoder> decoder_;
-  std::vector<std::string> texts_;  // Of the decoder's candidates.
+  std::vector<std::string> texts_;                     // Of the decoder's candidates.
+  std::vector<std::vector<std::vector<Slip>>> slips_;  // Of each syllable of each candidate.
 };
 
 }  // namespace velomar::server
