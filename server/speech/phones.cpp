@@ -30,7 +30,7 @@ const Table kVowelPhones = {
     {U'ㅜ', {"UW", "UW L", "UW W"}}, {U'ㅠ', {"Y UW", "Y UW L"}},
     {U'ㅡ', {"UH", "IH", "UW"}},     {U'ㅣ', {"IY"}},
     {U'ㅐ', {"EH", "EY"}},           {U'ㅒ', {"Y EH", "EY"}},
-    {U'ㅔ', {"EH", "EY"}},           {U'ㅖ', {"Y EH", "EY"}},
+    {U'ㅔ', {"EH", "EY"}},           {U'ㅖ', {"Y EH", "EY", "Y IH"}},
     {U'ㅘ', {"W AA", "W AH"}},       {U'ㅝ', {"W AH", "W AO"}},
     {U'ㅙ', {"W EH", "W EY"}},       {U'ㅞ', {"W EH", "W EY"}},
     {U'ㅚ', {"W EH", "W EY"}},       {U'ㅟ', {"W IY"}},
@@ -117,8 +117,7 @@ std::vector<std::vector<Slip>> SlipsOf(std::string_view hangul,
       }
       const bool known =
           std::ranges::any_of(slips[i], [&](const Slip& slip) { return slip.phones == own; });
-      if (!own.empty() && !known)
-        slips[i].push_back({said[places[i]], own, vowel, !vowel && original.initial == U'ㅇ'});
+      if (!own.empty() && !known) slips[i].push_back({said[places[i]], own, vowel});
     }
   }
   return slips;

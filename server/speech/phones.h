@@ -18,7 +18,6 @@ struct Slip {
   char32_t syllable = 0;
   Variants phones;
   bool vowel = false;  // Else the first consonant is another.
-  bool opens = false;  // A consonant before a vowel that stood alone.
 };
 
 // For each syllable of `hangul`, whose phones are `expected`, the syllables with another vowel or

@@ -16,11 +16,10 @@ constexpr size_t kLongestUtterance = 12 * Decoder::kRate;
 constexpr double kUnaskedProbability = 0.001;
 
 // A slip must fit clearly better than the syllable it replaces, or right takes would fail. The
-// model hears vowels best. A consonant before a lone vowel stands out, but one in place of another
-// is often imagined where a soft consonant runs between two vowels.
-constexpr double kVowelSlip = 3e-3;
-constexpr double kConsonantSlip = 5e-5;
-constexpr double kOpeningSlip = 3e-4;
+// model hears vowels best; it often imagines a consonant where a soft one runs between two vowels,
+// or before a vowel that stands alone.
+constexpr double kVowelSlip = 1e-4;
+constexpr double kConsonantSlip = 1e-6;
 
 }  // namespace
 
@@ -61,9 +60,7 @@ void Recognizer::Load() {
     for (const std::vector<Slip>& place : slips.back()) {
       std::vector<Alternative>& alternatives = candidate.slips.emplace_back();
       for (const Slip& slip : place) {
-        alternatives.push_back({slip.phones, slip.vowel   ? kVowelSlip
-                                             : slip.opens ? kOpeningSlip
-                                                          : kConsonantSlip});
+        alternatives.push_back({slip.phones, slip.vowel ? kVowelSlip : kConsonantSlip});
       }
     }
   };
