@@ -224,6 +224,7 @@ std::optional<Hearing> Decoder::Decode(std::span<const int16_t> utterance) {
   const std::vector<int16_t> samples = WithRoomTone(utterance);
   mfcc_t** frames = nullptr;
   int32 count = 0;
+  // The front end carries its last sample over to the next utterance unless it starts afresh.
   fe_start_utt(ps_get_fe(sphinx));
   fe_process_utt(ps_get_fe(sphinx), samples.data(), samples.size(), &frames, &count);
   const std::unique_ptr<mfcc_t*, decltype(&fe_free_2d)> owned(frames, fe_free_2d);
@@ -250,8 +251,9 @@ std::optional<Hearing> Decoder::Decode(std::span<const int16_t> utterance) {
     }
   }
   // A search that lost its way says nothing of the syllables.
-  if (said.size() != candidate.syllables.size())
+  if (said.size() != candidate.syllables.size()) {
     hearing.syllables.assign(candidate.syllables.size(), 0);
+  }
   return hearing;
 }
 

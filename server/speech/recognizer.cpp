@@ -41,7 +41,7 @@ std::string Recognizer::TextOf(const Hearing& hearing) const {
   for (char32_t& letter : text) {
     if (!Decompose(letter) || syllable >= hearing.syllables.size()) continue;
     const size_t said = hearing.syllables[syllable];
-    if (said > 0) letter = slips[syllable][said - 1].syllable;
+    if (said > 0 && said <= slips[syllable].size()) letter = slips[syllable][said - 1].syllable;
     ++syllable;
   }
   return ToUtf8(text);
