@@ -22,8 +22,7 @@ class Recognizer {
   explicit Recognizer(const Course& course) : course_(course) {}
 
   // The phrase's Hangul with the slipped syllables as they were said, or an empty text for silence,
-  // noise and speech unlike any phrase. Throws
-  // std::runtime_error when the model cannot be loaded.
+  // noise and speech unlike any phrase. Throws std::runtime_error when the model cannot be loaded.
   std::string Recognize(const Sound& recording);
 
  private:
