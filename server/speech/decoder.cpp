@@ -20,6 +20,9 @@ constexpr std::array kBabblePhones = {"AA", "AE", "AH", "AO", "EH", "ER", "IY", 
                                       "N",  "P",  "R",  "S",  "SH", "T"};
 constexpr double kBabbleProbability = 0.03;
 
+constexpr const char* kPhrasesGrammar = "phrases";
+constexpr const char* kSlipsGrammar = "slips";
+
 // The mean cepstrum that the model is configured to expect, and how many frames it counts for.
 constexpr std::array kUsualCepstrum = {41.0f,  -5.29f, -0.12f, 5.09f,  2.48f,  -4.07f, -1.37f,
                                        -1.78f, -5.08f, -2.05f, -6.45f, -1.42f, 1.17f};
@@ -44,38 +47,25 @@ ps_decoder_t* LoadModel() {
   return sphinx;
 }
 
-// A finite-state grammar whose words are syllables. They are named "candidate.syllable", so a
-// result begins with its candidate's index.
+// A finite-state grammar whose words are syllables, named "candidate.syllable" when said as
+// expected and "candidate.syllable.slip" when not, so a result begins with its candidate's index.
 class Grammar {
  public:
+  enum State { kStart, kEnd, kFirstFree };
+
   explicit Grammar(ps_decoder_t* sphinx) : sphinx_(sphinx) {}
 
-  void AddCandidate(size_t index, const Candidate& candidate) {
-    int from = kStart;
-    for (size_t i = 0; i < candidate.syllables.size(); ++i) {
-      const std::string word = std::to_string(index) + "." + std::to_string(i);
-      AddWord(word, candidate.syllables[i]);
-      const int to = i + 1 == candidate.syllables.size() ? kEnd : states_++;
-      arcs_.push_back({from, to, word, i == 0 ? candidate.probability : 1});
-      from = to;
-    }
+  int NewState() { return states_++; }
+
+  void AddArc(int from, int to, const std::string& word, double probability) {
+    arcs_.push_back({from, to, word, probability});
   }
 
-  void AddBabble() {
-    for (const char* phone : kBabblePhones) {
-      AddWord(phone, {phone});
-      arcs_.push_back({kStart, kBabbling, phone, kBabbleProbability});
-      arcs_.push_back({kBabbling, kBabbling, phone, kBabbleProbability});
-      arcs_.push_back({kBabbling, kEnd, phone, kBabbleProbability});
-    }
-  }
-
-  void Activate() const {
-    constexpr const char* kName = "phrases";
+  void Activate(const char* name) const {
     logmath_t* logs = ps_get_logmath(sphinx_);
     const double weight = cmd_ln_float_r(ps_get_config(sphinx_), "-lw");
     const std::unique_ptr<fsg_model_t, decltype(&fsg_model_free)> model(
-        fsg_model_init(kName, logs, static_cast<float>(weight), states_), fsg_model_free);
+        fsg_model_init(name, logs, static_cast<float>(weight), states_), fsg_model_free);
     model->start_state = kStart;
     model->final_state = kEnd;
     for (const Arc& arc : arcs_) {
@@ -83,14 +73,12 @@ class Grammar {
                           static_cast<int32>(logmath_log(logs, arc.probability) * weight),
                           fsg_model_word_add(model.get(), arc.word.c_str()));
     }
-    if (ps_set_fsg(sphinx_, kName, model.get()) != 0 || ps_set_search(sphinx_, kName) != 0) {
+    if (ps_set_fsg(sphinx_, name, model.get()) != 0 || ps_set_search(sphinx_, name) != 0) {
       throw std::runtime_error("cannot load the speech grammar");
     }
   }
 
  private:
-  enum State { kStart, kEnd, kBabbling, kFirstFree };
-
   struct Arc {
     int from;
     int to;
@@ -98,19 +86,63 @@ class Grammar {
     double probability;
   };
 
-  void AddWord(const std::string& word, const Variants& variants) {
-    for (size_t i = 0; i < variants.size(); ++i) {
-      const std::string entry = i == 0 ? word : word + "(" + std::to_string(i + 1) + ")";
-      if (ps_add_word(sphinx_, entry.c_str(), variants[i].c_str(), FALSE) < 0) {
-        throw std::runtime_error("the speech model cannot say " + variants[i]);
-      }
-    }
-  }
-
   ps_decoder_t* sphinx_;
   std::vector<Arc> arcs_;
   int states_ = kFirstFree;
 };
+
+void AddWord(ps_decoder_t* sphinx, const std::string& word, const Variants& variants) {
+  for (size_t i = 0; i < variants.size(); ++i) {
+    const std::string entry = i == 0 ? word : word + "(" + std::to_string(i + 1) + ")";
+    if (ps_add_word(sphinx, entry.c_str(), variants[i].c_str(), FALSE) < 0) {
+      throw std::runtime_error("the speech model cannot say " + variants[i]);
+    }
+  }
+}
+
+std::string WordOf(size_t candidate, size_t syllable) {
+  return std::to_string(candidate) + "." + std::to_string(syllable);
+}
+
+std::string WordOf(size_t candidate, size_t syllable, size_t slip) {
+  return WordOf(candidate, syllable) + "." + std::to_string(slip + 1);
+}
+
+// Every candidate from start to end, and a way out through babble: any row of phones.
+void ActivatePhrases(ps_decoder_t* sphinx, const std::vector<Candidate>& candidates) {
+  Grammar grammar(sphinx);
+  for (size_t c = 0; c < candidates.size(); ++c) {
+    const std::vector<Variants>& syllables = candidates[c].syllables;
+    int from = Grammar::kStart;
+    for (size_t i = 0; i < syllables.size(); ++i) {
+      const int to = i + 1 == syllables.size() ? Grammar::kEnd : grammar.NewState();
+      grammar.AddArc(from, to, WordOf(c, i), i == 0 ? candidates[c].probability : 1);
+      from = to;
+    }
+  }
+  const int babbling = grammar.NewState();
+  for (const char* phone : kBabblePhones) {
+    grammar.AddArc(Grammar::kStart, babbling, phone, kBabbleProbability);
+    grammar.AddArc(babbling, babbling, phone, kBabbleProbability);
+    grammar.AddArc(babbling, Grammar::kEnd, phone, kBabbleProbability);
+  }
+  grammar.Activate(kPhrasesGrammar);
+}
+
+// One candidate, each of whose syllables may be one of its slips at a price.
+void ActivateSlips(ps_decoder_t* sphinx, size_t index, const Candidate& candidate) {
+  Grammar grammar(sphinx);
+  int from = Grammar::kStart;
+  for (size_t i = 0; i < candidate.syllables.size(); ++i) {
+    const int to = i + 1 == candidate.syllables.size() ? Grammar::kEnd : grammar.NewState();
+    grammar.AddArc(from, to, WordOf(index, i), 1);
+    for (size_t slip = 0; slip < candidate.slips[i].size(); ++slip) {
+      grammar.AddArc(from, to, WordOf(index, i, slip), candidate.slips[i][slip].probability);
+    }
+    from = to;
+  }
+  grammar.Activate(kSlipsGrammar);
+}
 
 // The model has never met perfect silence, so every utterance is brought to one loudness and laid
 // over the same faint hiss.
@@ -138,35 +170,91 @@ void RemoveChannel(std::span<mfcc_t*> frames) {
   }
 }
 
-}  // namespace
-
-Decoder::Decoder(const std::vector<Candidate>& candidates) : sphinx_(LoadModel(), ps_free) {
-  Grammar grammar(sphinx_.get());
-  for (size_t i = 0; i < candidates.size(); ++i) grammar.AddCandidate(i, candidates[i]);
-  grammar.AddBabble();
-  grammar.Activate();
-}
-
-std::optional<size_t> Decoder::Decode(std::span<const int16_t> utterance) {
-  ps_decoder_t* const sphinx = sphinx_.get();
-  const std::vector<int16_t> samples = WithRoomTone(utterance);
+// The best row of words through the active grammar.
+std::vector<std::string> Search(ps_decoder_t* sphinx, std::span<mfcc_t*> frames) {
   ps_start_stream(sphinx);
   ps_start_utt(sphinx);
+  ps_process_cep(sphinx, frames.data(), static_cast<int>(frames.size()), FALSE, TRUE);
+  ps_end_utt(sphinx);
+  std::vector<std::string> words;
+  const char* hypothesis = ps_get_hyp(sphinx, nullptr);
+  for (std::string_view rest = hypothesis ? hypothesis : ""; !rest.empty();) {
+    const size_t space = std::min(rest.find(' '), rest.size());
+    if (space > 0) words.emplace_back(rest.substr(0, space));
+    rest.remove_prefix(std::min(space + 1, rest.size()));
+  }
+  return words;
+}
 
+// The numbers of a word's name, as many as it has.
+std::vector<size_t> NumbersOf(std::string_view word) {
+  std::vector<size_t> numbers;
+  const char* at = word.data();
+  const char* const end = word.data() + word.size();
+  while (at < end) {
+    size_t number = 0;
+    const auto [next, error] = std::from_chars(at, end, number);
+    if (error != std::errc()) return {};
+    numbers.push_back(number);
+    at = next == end ? end : next + 1;
+  }
+  return numbers;
+}
+
+}  // namespace
+
+Decoder::Decoder(const std::vector<Candidate>& candidates)
+    : sphinx_(LoadModel(), ps_free), candidates_(candidates) {
+  ps_decoder_t* const sphinx = sphinx_.get();
+  for (size_t c = 0; c < candidates.size(); ++c) {
+    for (size_t i = 0; i < candidates[c].syllables.size(); ++i) {
+      AddWord(sphinx, WordOf(c, i), candidates[c].syllables[i]);
+      if (candidates[c].slips.empty()) continue;
+      for (size_t slip = 0; slip < candidates[c].slips[i].size(); ++slip) {
+        AddWord(sphinx, WordOf(c, i, slip), candidates[c].slips[i][slip].phones);
+      }
+    }
+  }
+  for (const char* phone : kBabblePhones) AddWord(sphinx, phone, {phone});
+  ActivatePhrases(sphinx, candidates);
+}
+
+std::optional<Hearing> Decoder::Decode(std::span<const int16_t> utterance) {
+  ps_decoder_t* const sphinx = sphinx_.get();
+  const std::vector<int16_t> samples = WithRoomTone(utterance);
   mfcc_t** frames = nullptr;
   int32 count = 0;
+  // The front end carries its last sample over to the next utterance unless it starts afresh.
+  fe_start_utt(ps_get_fe(sphinx));
   fe_process_utt(ps_get_fe(sphinx), samples.data(), samples.size(), &frames, &count);
-  RemoveChannel(std::span(frames, count));
-  ps_process_cep(sphinx, frames, count, FALSE, TRUE);
-  fe_free_2d(frames);
-  ps_end_utt(sphinx);
+  const std::unique_ptr<mfcc_t*, decltype(&fe_free_2d)> owned(frames, fe_free_2d);
+  const std::span<mfcc_t*> cepstra(frames, count);
+  RemoveChannel(cepstra);
 
-  const char* words = ps_get_hyp(sphinx, nullptr);
-  size_t index = 0;
-  if (!words || std::from_chars(words, words + std::strlen(words), index).ec != std::errc()) {
-    return std::nullopt;
+  ps_set_search(sphinx, kPhrasesGrammar);
+  const std::vector<std::string> words = Search(sphinx, cepstra);
+  const std::vector<size_t> first = words.empty() ? std::vector<size_t>{} : NumbersOf(words[0]);
+  if (first.empty() || first[0] >= candidates_.size()) return std::nullopt;
+
+  Hearing hearing{first[0]};
+  const Candidate& candidate = candidates_[hearing.candidate];
+  if (candidate.slips.empty()) return hearing;
+  ActivateSlips(sphinx, hearing.candidate, candidate);
+  hearing.syllables.assign(candidate.syllables.size(), 0);
+  std::vector<size_t> said;
+  for (const std::string& word : Search(sphinx, cepstra)) {
+    const std::vector<size_t> numbers = NumbersOf(word);
+    if (numbers.size() < 2 || numbers[0] != hearing.candidate) continue;
+    said.push_back(numbers[1]);
+    if (numbers.size() == 3 && numbers[1] < hearing.syllables.size()) {
+      hearing.syllables[numbers[1]] = numbers[2];
+    }
   }
-  return index;
+  // A search that lost its way says nothing of the syllables.
+  if (said.size() != candidate.syllables.size()) {
+    hearing.syllables.assign(candidate.syllables.size(), 0);
+  }
+  return hearing;
 }
 
 }  // namespace velomar::server

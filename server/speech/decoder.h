@@ -1,4 +1,5 @@
-// PocketSphinx with its English model, listening for one row of syllables out of many.
+// PocketSphinx with its English model, listening for one row of syllables out of many, and then
+// for the syllables of that row that were said otherwise.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +14,24 @@ struct ps_decoder_s;
 
 namespace velomar::server {
 
+// A syllable that may be said in place of an expected one, and how rarely it is.
+struct Alternative {
+  Variants phones;
+  double probability = 1;
+};
+
 struct Candidate {
   std::vector<Variants> syllables;
   double probability = 1;
+  // For each syllable, the ones that may be said in its place; empty when no slip is listened for.
+  std::vector<std::vector<Alternative>> slips;
+};
+
+struct Hearing {
+  size_t candidate = 0;
+  // For each syllable of a candidate with slips: 0 when it was said as expected, else 1 + the
+  // index of the slip that was said.
+  std::vector<size_t> syllables;
 };
 
 class Decoder {
@@ -25,11 +41,13 @@ class Decoder {
   // Throws std::runtime_error when the model cannot be loaded.
   explicit Decoder(const std::vector<Candidate>& candidates);
 
-  // The index of the likeliest candidate, or nothing when none comes near.
-  std::optional<size_t> Decode(std::span<const int16_t> utterance);
+  // The likeliest candidate and how it was said, or nothing when none comes near. The answer
+  // depends on the utterance alone.
+  std::optional<Hearing> Decode(std::span<const int16_t> utterance);
 
  private:
   std::unique_ptr<ps_decoder_s, int (*)(ps_decoder_s*)> sphinx_;
+  std::vector<Candidate> candidates_;
 };
 
 }  // namespace velomar::server

@@ -1,5 +1,6 @@
 #include "server/speech/phones.h"
 
+#include <algorithm>
 #include <map>
 
 #include "server/course/pronunciation.h"
@@ -9,13 +10,14 @@ namespace {
 
 using Table = std::map<char32_t, Variants>;
 
-// Few Korean sounds are an English one, so most letters get the two or three that lie nearest.
+// Few Korean sounds are an English one, so most letters get the two or three that lie nearest. The
+// model often hears ㅈ and ㅊ as a T or a D with a hiss after it.
 // clang-format off
 const Table kInitialPhones = {
     {U'ㄱ', {"K", "G"}},   {U'ㅋ', {"K", "K HH"}},   {U'ㄲ', {"G", "K"}},
     {U'ㄷ', {"T", "D"}},   {U'ㅌ', {"T", "T HH"}},   {U'ㄸ', {"D", "T"}},
     {U'ㅂ', {"P", "B"}},   {U'ㅍ', {"P", "P HH"}},   {U'ㅃ', {"B", "P"}},
-    {U'ㅈ', {"CH", "JH"}}, {U'ㅊ', {"CH"}},          {U'ㅉ', {"JH", "CH"}},
+    {U'ㅈ', {"CH", "JH", "T S", "D Z"}}, {U'ㅊ', {"CH", "T S"}}, {U'ㅉ', {"JH", "CH", "T S"}},
     {U'ㅅ', {"S"}},        {U'ㅆ', {"S"}},           {U'ㅎ', {"HH"}},
     {U'ㄴ', {"N"}},        {U'ㅁ', {"M"}},           {U'ㄹ', {"D", "L", "R"}},
     {U'ㅇ', {""}}};
@@ -28,7 +30,7 @@ const Table kVowelPhones = {
     {U'ㅜ', {"UW", "UW L", "UW W"}}, {U'ㅠ', {"Y UW", "Y UW L"}},
     {U'ㅡ', {"UH", "IH", "UW"}},     {U'ㅣ', {"IY"}},
     {U'ㅐ', {"EH", "EY"}},           {U'ㅒ', {"Y EH", "EY"}},
-    {U'ㅔ', {"EH", "EY"}},           {U'ㅖ', {"Y EH", "EY"}},
+    {U'ㅔ', {"EH", "EY"}},           {U'ㅖ', {"Y EH", "EY", "Y IH"}},
     {U'ㅘ', {"W AA", "W AH"}},       {U'ㅝ', {"W AH", "W AO"}},
     {U'ㅙ', {"W EH", "W EY"}},       {U'ㅞ', {"W EH", "W EY"}},
     {U'ㅚ', {"W EH", "W EY"}},       {U'ㅟ', {"W IY"}},
@@ -40,6 +42,11 @@ const Table kFinalPhones = {
     {U'ㄴ', {"N"}},     {U'ㅁ', {"M"}},     {U'ㅇ', {"NG"}},
     {U'ㄹ', {"L"}},     {0, {""}}};
 // clang-format on
+
+// The letters that a learner slips into. A slip into a tense or breathy consonant or a gliding
+// vowel is too faint for the model to tell, and listening for it fails right takes.
+constexpr std::u32string_view kSlipVowels = U"ㅏㅓㅗㅜㅡㅣㅐㅑㅕㅛㅠ";
+constexpr std::u32string_view kSlipInitials = U"ㄱㄴㄷㄹㅁㅂㅅㅇㅈㅎ";
 
 Variants InitialOf(const SpokenSyllable& syllable) {
   if (IsOneOf(syllable.initial, U"ㅅㅆ") && IsOneOf(syllable.vowel, U"ㅣㅑㅕㅛㅠㅟ")) {
@@ -75,6 +82,45 @@ std::vector<Variants> PhonesOf(std::string_view sound) {
     }
   }
   return syllables;
+}
+
+std::vector<std::vector<Slip>> SlipsOf(std::string_view hangul,
+                                       const std::vector<Variants>& expected) {
+  const std::u32string letters = FromUtf8(hangul);
+  std::vector<size_t> places;
+  for (size_t i = 0; i < letters.size(); ++i) {
+    if (Decompose(letters[i])) places.push_back(i);
+  }
+  if (places.size() != expected.size()) return {};
+
+  std::vector<std::vector<Slip>> slips(places.size());
+  for (size_t i = 0; i < places.size(); ++i) {
+    const Syllable original = *Decompose(letters[places[i]]);
+    std::vector<std::pair<Syllable, bool>> changed;
+    for (const char32_t vowel : kSlipVowels) {
+      changed.push_back({{original.initial, vowel, original.final}, true});
+    }
+    for (const char32_t initial : kSlipInitials) {
+      changed.push_back({{initial, original.vowel, original.final}, false});
+    }
+    for (const auto& [syllable, vowel] : changed) {
+      std::u32string said = letters;
+      said[places[i]] = *Compose(syllable);
+      const std::vector<Variants> phones = PhonesOf(Pronounce(ToUtf8(said)));
+      if (phones.size() != places.size()) continue;
+      Variants own;
+      for (const std::string& variant : phones[i]) {
+        if (std::ranges::count(expected[i], variant) == 0 &&
+            std::ranges::count(own, variant) == 0) {
+          own.push_back(variant);
+        }
+      }
+      const bool known =
+          std::ranges::any_of(slips[i], [&](const Slip& slip) { return slip.phones == own; });
+      if (!own.empty() && !known) slips[i].push_back({said[places[i]], own, vowel});
+    }
+  }
+  return slips;
 }
 
 }  // namespace velomar::server

@@ -13,4 +13,17 @@ using Variants = std::vector<std::string>;
 // One entry for each syllable of a text that Pronounce has respelt.
 std::vector<Variants> PhonesOf(std::string_view sound);
 
+// A syllable that a learner may say in place of another: its letter and its phones.
+struct Slip {
+  char32_t syllable = 0;
+  Variants phones;
+  bool vowel = false;  // Else the first consonant is another.
+};
+
+// For each syllable of `hangul`, whose phones are `expected`, the syllables with another vowel or
+// another first consonant, each with only the phones that the expected one lacks. Slips that
+// sound like the expected syllable are left out.
+std::vector<std::vector<Slip>> SlipsOf(std::string_view hangul,
+                                       const std::vector<Variants>& expected);
+
 }  // namespace velomar::server

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/course/hangul.h"
+#include "server/speech/phones.h"
 #include "server/speech/utterance.h"
 
 namespace velomar::server {
@@ -14,6 +15,12 @@ constexpr size_t kLongestUtterance = 12 * Decoder::kRate;
 // They must fit clearly better to win.
 constexpr double kUnaskedProbability = 0.001;
 
+// A slip must fit clearly better than the syllable it replaces, or right takes would fail. The
+// model hears vowels best; it often imagines a consonant where a soft one runs between two vowels,
+// or before a vowel that stands alone.
+constexpr double kVowelSlip = 1e-4;
+constexpr double kConsonantSlip = 1e-6;
+
 }  // namespace
 
 std::string Recognizer::Recognize(const Sound& recording) {
@@ -23,28 +30,51 @@ std::string Recognizer::Recognize(const Sound& recording) {
 
   const std::scoped_lock lock(mutex_);
   if (!decoder_) Load();
-  const std::optional<size_t> index = decoder_->Decode(utterance);
-  return index ? texts_[*index] : "";
+  const std::optional<Hearing> hearing = decoder_->Decode(utterance);
+  return hearing ? TextOf(*hearing) : "";
+}
+
+std::string Recognizer::TextOf(const Hearing& hearing) const {
+  std::u32string text = FromUtf8(texts_[hearing.candidate]);
+  const std::vector<std::vector<Slip>>& slips = slips_[hearing.candidate];
+  size_t syllable = 0;
+  for (char32_t& letter : text) {
+    if (!Decompose(letter) || syllable >= hearing.syllables.size()) continue;
+    const size_t said = hearing.syllables[syllable];
+    if (said > 0 && said <= slips[syllable].size()) letter = slips[syllable][said - 1].syllable;
+    ++syllable;
+  }
+  return ToUtf8(text);
 }
 
 void Recognizer::Load() {
   std::vector<std::string> texts;
+  std::vector<std::vector<std::vector<Slip>>> slips;
   std::vector<Candidate> candidates;
-  const auto add = [&](const Phrase& phrase, double probability) {
+  const auto add = [&](const Phrase& phrase, double probability, bool asked) {
     if (std::ranges::count(texts, phrase.hangul) > 0) return;
     texts.push_back(phrase.hangul);
-    candidates.push_back({PhonesOf(phrase.sound), probability});
+    Candidate& candidate = candidates.emplace_back(PhonesOf(phrase.sound), probability);
+    slips.push_back(asked ? SlipsOf(phrase.hangul, candidate.syllables)
+                          : std::vector<std::vector<Slip>>{});
+    for (const std::vector<Slip>& place : slips.back()) {
+      std::vector<Alternative>& alternatives = candidate.slips.emplace_back();
+      for (const Slip& slip : place) {
+        alternatives.push_back({slip.phones, slip.vowel ? kVowelSlip : kConsonantSlip});
+      }
+    }
   };
 
-  for (const Phrase& phrase : course_.SpokenPhrases()) add(phrase, 1);
+  for (const Phrase& phrase : course_.SpokenPhrases()) add(phrase, 1, true);
   for (const Page* page : course_.pages()) {
     for (const Phrase& phrase : page->phrases) {
       // A lone letter or syllable would match any cough.
-      if (FromUtf8(phrase.hangul).size() > 1) add(phrase, kUnaskedProbability);
+      if (FromUtf8(phrase.hangul).size() > 1) add(phrase, kUnaskedProbability, false);
     }
   }
   decoder_.emplace(candidates);
   texts_ = std::move(texts);
+  slips_ = std::move(slips);
 }
 
 }  // namespace velomar::server

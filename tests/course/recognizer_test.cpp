@@ -9,6 +9,7 @@
 #include "server/course/content/synthesizer.h"
 #include "server/course/pronunciation.h"
 #include "tests/course/content.h"
+#include "tests/course/takes.h"
 
 namespace velomar::server {
 namespace {
@@ -46,20 +47,32 @@ TEST_F(Speech, EveryPhraseIsRecognisedInItsOwnVoiceFromManyThreads) {
   }
 }
 
-// The recogniser was tuned on the plain voice, f2, f5 and m3. Keep these speakers out of any
-// tuning.
-TEST_F(Speech, NineInTenTakesOfStrangersAreRecognised) {
-  const Speaker strangers[] = {{"m1", 120, 35}, {"m7", 175, 60}, {"f1", 150, 50}, {"f4", 110, 65}};
-  int takes = 0;
-  int right = 0;
-  for (const Speaker& speaker : strangers) {
-    for (const Phrase& phrase : course_.SpokenPhrases()) {
-      ++takes;
-      right += recognizer_.Recognize(Take(SpeakToWav(phrase.hangul, speaker))) == phrase.hangul;
-    }
+// Both searches run for a slip, so slipped takes are mixed in.
+TEST_F(Speech, ATakeIsHeardAlikeWhateverCameBefore) {
+  std::mt19937 random(5);
+  const std::vector<Phrase> phrases = course_.SpokenPhrases();
+  std::vector<Sound> takes;
+  for (size_t i = 0; i < phrases.size(); i += 6) {
+    takes.push_back(Take(ContentFile(phrases[i].voice)));
+    const std::optional<Slipped> slip = SlippedOf(phrases[i], phrases, random);
+    if (slip) takes.push_back(Take(SpeakToWav(slip->said, {"m2", 140, 45})));
   }
-  std::cout << right << " of " << takes << " takes were recognised\n";
-  EXPECT_GE(right * 10, takes * 9);
+  std::vector<std::string> forwards;
+  for (const Sound& take : takes) forwards.push_back(recognizer_.Recognize(take));
+  for (size_t i = takes.size(); i-- > 0;) {
+    EXPECT_EQ(recognizer_.Recognize(takes[i]), forwards[i]) << i;
+  }
+}
+
+TEST_F(Speech, ASlipIsHeardWhereItWasSaid) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"감사합니다.", "감소합니다."},
+      {"물 좀 주세요.", "물 좀 주소요."},
+      {"화장실이 어디예요?", "화장실이 어디요요?"},
+  };
+  for (const auto& [phrase, said] : cases) {
+    EXPECT_EQ(recognizer_.Recognize(Take(SpeakToWav(said))), said) << phrase;
+  }
 }
 
 TEST_F(Speech, AnotherPhraseDoesNotPassForOneThatIsAsked) {

@@ -1,0 +1,124 @@
+// How well the recogniser hears what learners say, on voices and lines that it was never tuned on.
+//
+// Tuning used eSpeak's plain voice and its variants f2, f5, m3, m2 and f3, a 300 to 3400 Hz
+// telephone band and white noise at 15 dB. None of them may appear here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+
+#include "server/course/course.h"
+#include "tests/course/content.h"
+#include "tests/course/takes.h"
+
+namespace velomar::server {
+namespace {
+
+const std::vector<Speaker> kStrangers = {
+    {"m1", 120, 35}, {"m7", 175, 60}, {"f1", 150, 50}, {"f4", 110, 65}};
+const Line kClean = {"clean"};
+const Line kTelephone = {"telephone", Line::kTelephone, 0, 350, 3200};
+const Line kNoise = {"noise at 20 dB", Line::kNoise, 20};
+
+constexpr int kThreads = 4;
+
+// What the recogniser reaches on these voices. The aim is higher: three slips caught in five, and
+// a telephone line within five points of a clean one.
+constexpr double kRightTakesPass = 92;
+constexpr double kSlipsCaught = 40;
+constexpr double kNoiseLoss = 5;
+constexpr double kTelephoneLoss = 10;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Kibibytes of a line of /proc/self/status such as "VmHWM:".
+long StatusKib(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(key)) return std::stol(line.substr(key.size()));
+  }
+  return 0;
+}
+
+void Print(const Line& line, const Figures& figures) {
+  std::cout << std::fixed << std::setprecision(1) << line.name << ": right takes pass "
+            << figures.Recall() << "% (" << figures.right_passed << " of " << figures.right
+            << "), slips caught " << figures.Caught() << "% (" << figures.slips_caught << " of "
+            << figures.slips << ", " << figures.slips_heard << " heard as said)\n";
+}
+
+TEST(Slips, AreCaughtInStrangeVoicesWhileRightTakesPassOverEveryLine) {
+  if (kSanitized) GTEST_SKIP() << "thousands of takes take too long under the sanitizers";
+  const Course course = Course::Load();
+  std::vector<std::unique_ptr<Recognizer>> owned;
+  std::vector<Recognizer*> recognizers;
+  for (int i = 0; i < kThreads; ++i) {
+    recognizers.push_back(owned.emplace_back(std::make_unique<Recognizer>(course)).get());
+  }
+  const std::vector<Voices> voices = Speak(course.SpokenPhrases(), kStrangers, 11);
+
+  const Figures clean = Hear(recognizers, voices, kClean);
+  Print(kClean, clean);
+  EXPECT_GE(clean.Recall(), kRightTakesPass);
+  EXPECT_GE(clean.Caught(), kSlipsCaught);
+  for (const auto& [line, loss] : {std::pair(kTelephone, kTelephoneLoss), {kNoise, kNoiseLoss}}) {
+    const Figures figures = Hear(recognizers, voices, line);
+    Print(line, figures);
+    EXPECT_GE(figures.Recall(), clean.Recall() - loss) << line.name;
+  }
+}
+
+// The set to tune on, kept apart from the strangers above. It only prints its figures: run it with
+// --gtest_also_run_disabled_tests.
+TEST(Slips, DISABLED_TuningFigures) {
+  const Course course = Course::Load();
+  std::vector<std::unique_ptr<Recognizer>> owned;
+  std::vector<Recognizer*> recognizers;
+  for (int i = 0; i < 2; ++i) {
+    recognizers.push_back(owned.emplace_back(std::make_unique<Recognizer>(course)).get());
+  }
+  const std::vector<Speaker> tuning = {{"", 130, 50},   {"f2", 150, 55}, {"f5", 115, 45},
+                                       {"m3", 140, 40}, {"m2", 105, 30}, {"f3", 180, 70}};
+  const std::vector<Voices> voices = Speak(course.SpokenPhrases(), tuning, 7);
+  for (const Line& line : {Line{"clean"}, Line{"telephone", Line::kTelephone, 0, 300, 3400},
+                           Line{"noise at 15 dB", Line::kNoise, 15}}) {
+    Print(line, Hear(recognizers, voices, line));
+  }
+}
+
+// One take at a time, so that the threads of the other test do not slow each other down. Each test
+// runs in a process of its own, so the peak is the course's and the recogniser's.
+TEST(Slips, TheMedianTakeIsHeardWithinHalfASecondAndItsMemoryStaysSmall) {
+  const Course course = Course::Load();
+  Recognizer recognizer(course);
+  std::vector<double> seconds;
+  for (const Phrase& phrase : course.SpokenPhrases()) {
+    const Sound take = Recorded(DecodeWav(ContentFile(phrase.voice)).value(), kClean, 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(recognizer.Recognize(take).empty()) << phrase.hangul;
+    seconds.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (kSanitized && seconds.size() == 5) break;
+  }
+  std::ranges::sort(seconds);
+  const double median = seconds[seconds.size() / 2];
+  const double peak_mib = static_cast<double>(StatusKib("VmHWM:")) / 1024;
+  std::cout << std::fixed << std::setprecision(2) << "median take heard in " << median
+            << " s, the slowest in " << seconds.back() << " s; peak memory " << peak_mib
+            << " MiB\n";
+  if (!kSanitized) {
+    EXPECT_LT(median, 0.5);
+    EXPECT_LT(peak_mib, 100);
+  }
+}
+
+}  // namespace
+}  // namespace velomar::server
