@@ -146,7 +146,7 @@ void Element::DestroyChildren(const QStringList& except) {
 bool Element::MakeParts() const {
   if (!node_.HasUnmadeParts()) return false;
   node_.MakeParts();
-  return true;
+  return !node_.HasUnmadeParts();
 }
 
 void Element::Attach(Component& component) {

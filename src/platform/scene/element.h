@@ -223,7 +223,7 @@ class Element final : public QObject {
   friend class World;
 
   void Attach(Component& component);
-  // Whether there were parts to make.
+  // Whether it made parts now.
   bool MakeParts() const;
   void AddAtRunTime(Component& component);
 

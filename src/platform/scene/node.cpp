@@ -209,7 +209,8 @@ void CollectComponents(QObject& object, std::vector<Component*>& components) {
 }  // namespace
 
 void Node::MakeParts() {
-  if (!std::exchange(unmade_parts_, false)) return;
+  // What is on its way out is never made: its components would wake to be freed unstarted.
+  if (element_.IsDestroyed() || !std::exchange(unmade_parts_, false)) return;
   const QObjectList before = children();
   const std::unordered_set<QObject*> made_already(before.begin(), before.end());
   qmlExecuteDeferred(this);

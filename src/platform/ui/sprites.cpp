@@ -1,6 +1,7 @@
 #include "platform/ui/sprites.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 #include <QPainterPath>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <atomic>
 #include <map>
 #include <span>
 
@@ -70,30 +73,76 @@ QImage Compose(QSizeF source_size, const Sprites::Look& look, const Paint& paint
   return image;
 }
 
+// A picture that several pages show is decoded once, for as long as one of them shows it. A file
+// written anew since is decoded anew.
+QString DecodedKey(const QString& path) {
+  const QFileInfo file(path);
+  return QString::number(file.lastModified().toMSecsSinceEpoch()) + ' ' +
+         QString::number(file.size()) + ' ' + file.absoluteFilePath();
+}
+
+std::shared_ptr<const QImage> Decoded(const QString& key) {
+  auto& decoded = kLibrary->decoded;
+  std::erase_if(decoded, [](const auto& entry) { return entry.second.expired(); });
+  const auto found = decoded.find(key);
+  return found != decoded.end() ? found->second.lock() : nullptr;
+}
+
+// Safe on any thread.
+std::shared_ptr<const QImage> Read(const QString& path) {
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  if (reader.format() != "png" && reader.format() != "jpeg") return nullptr;
+  auto image = std::make_shared<QImage>(reader.read());
+  return image->isNull() ? nullptr : image;
+}
+
+// Pictures that worker threads are decoding now, in any run of the process.
+std::atomic<int> decodings_under_way = 0;
+
+struct Decoding {
+  std::atomic<bool> done = false;
+  std::shared_ptr<const QImage> image;
+};
+
 }  // namespace
 
 std::optional<Texture> Texture::Load(const QString& path) {
-  // A picture that several pages show is decoded once, for as long as one of them shows it. A file
-  // written anew since is decoded anew.
-  const QFileInfo file(path);
-  const QString key = QString::number(file.lastModified().toMSecsSinceEpoch()) + ' ' +
-                      QString::number(file.size()) + ' ' + file.absoluteFilePath();
-  auto& decoded = kLibrary->decoded;
-  std::erase_if(decoded, [](const auto& entry) { return entry.second.expired(); });
+  const QString key = DecodedKey(path);
   Texture texture;
-  if (const auto found = decoded.find(key); found != decoded.end()) {
-    texture.image_ = found->second.lock();
-    return texture;
-  }
-
-  QImageReader reader(path);
-  reader.setDecideFormatFromContent(true);
-  if (reader.format() != "png" && reader.format() != "jpeg") return std::nullopt;
-  texture.image_ = std::make_shared<QImage>(reader.read());
-  if (texture.image_->isNull()) return std::nullopt;
-  decoded[key] = texture.image_;
+  texture.image_ = Decoded(key);
+  if (texture.image_ == nullptr) texture.image_ = Read(path);
+  if (texture.image_ == nullptr) return std::nullopt;
+  kLibrary->decoded[key] = texture.image_;
   return texture;
 }
+
+Routine Texture::Decode(QString path, std::optional<Texture>& texture) {
+  const QString key = DecodedKey(path);
+  std::shared_ptr<const QImage> image = Decoded(key);
+  if (image == nullptr) {
+    const auto decoding = std::make_shared<Decoding>();
+    ++decodings_under_way;
+    QThreadPool::globalInstance()->start([decoding, path] {
+      decoding->image = Read(path);
+      decoding->done = true;
+      --decodings_under_way;
+      // Wakes a frame loop that waits for the app to settle.
+      if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [] {}, Qt::QueuedConnection);
+    });
+    const auto decoded = [decoding] { return decoding->done.load(); };
+    co_await Until(decoded);
+    image = decoding->image;
+    if (image == nullptr) co_return;
+    kLibrary->decoded[key] = image;
+  }
+  texture.emplace();
+  texture->image_ = std::move(image);
+}
+
+bool Texture::IsAnyDecoding() { return decodings_under_way > 0; }
 
 QSize Texture::Size() const { return image_->size(); }
 
