@@ -88,21 +88,34 @@ std::shared_ptr<const QImage> Decoded(const QString& key) {
   return found != decoded.end() ? found->second.lock() : nullptr;
 }
 
-// Safe on any thread.
-std::shared_ptr<const QImage> Read(const QString& path) {
+// Reads the picture into `image`, whose pixels are used as they are when it has the picture's size
+// and format already. Safe on any thread.
+bool Read(const QString& path, QImage& image) {
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
-  if (reader.format() != "png" && reader.format() != "jpeg") return nullptr;
-  auto image = std::make_shared<QImage>(reader.read());
-  return image->isNull() ? nullptr : image;
+  if (reader.format() != "png" && reader.format() != "jpeg") return false;
+  return reader.read(&image);
 }
 
-// Pictures that worker threads are decoding now, in any run of the process.
+std::shared_ptr<const QImage> Read(const QString& path) {
+  auto image = std::make_shared<QImage>();
+  return Read(path, *image) ? image : nullptr;
+}
+
+// Pictures that the decoder is decoding now, in any run of the process.
 std::atomic<int> decodings_under_way = 0;
+
+// One thread: each thread that decodes keeps a heap of its own, and one keeps up with the pages.
+QThreadPool& Decoder() {
+  static QThreadPool pool;
+  pool.setMaxThreadCount(1);
+  return pool;
+}
 
 struct Decoding {
   std::atomic<bool> done = false;
-  std::shared_ptr<const QImage> image;
+  bool decoded = false;
+  QImage image;
 };
 
 }  // namespace
@@ -122,9 +135,13 @@ Routine Texture::Decode(QString path, std::optional<Texture>& texture) {
   std::shared_ptr<const QImage> image = Decoded(key);
   if (image == nullptr) {
     const auto decoding = std::make_shared<Decoding>();
+    // The pixels are allocated here rather than by the decoder, whose own heap the C library would
+    // keep growing with every picture.
+    if (QImageReader header(path); header.canRead())
+      decoding->image = QImage(header.size(), header.imageFormat());
     ++decodings_under_way;
-    QThreadPool::globalInstance()->start([decoding, path] {
-      decoding->image = Read(path);
+    Decoder().start([decoding, path] {
+      decoding->decoded = Read(path, decoding->image);
       decoding->done = true;
       --decodings_under_way;
       // Wakes a frame loop that waits for the app to settle.
@@ -134,8 +151,8 @@ Routine Texture::Decode(QString path, std::optional<Texture>& texture) {
     });
     const auto decoded = [decoding] { return decoding->done.load(); };
     co_await Until(decoded);
-    image = decoding->image;
-    if (image == nullptr) co_return;
+    if (!decoding->decoded) co_return;
+    image = std::make_shared<const QImage>(std::move(decoding->image));
     kLibrary->decoded[key] = image;
   }
   texture.emplace();
