@@ -3,7 +3,7 @@ import Velomar.Platform
 import Velomar.Core
 
 // A window that waits parked until it is needed.
-View {
+Panel {
     name: "ParkedWindow"
     at: Theme.parked
 

@@ -163,7 +163,7 @@ TEST_F(Parts, AParkedWindowIsMadeWhenOpenedOrLookedInto) {
       {"opened", [](Element& window) { window.Open(); }},
       {"found from the scene", [](Element&) { EXPECT_NE(Scene::Find("Caption"), nullptr); }},
       {"asked for its text", [](Element& window) { EXPECT_NE(window.Text(), ""); }},
-      {"listed", [](Element& window) { EXPECT_EQ(window.Children().size(), 2); }},
+      {"listed", [](Element& window) { EXPECT_EQ(window.Children().back()->Name(), "Caption"); }},
   };
   for (const auto& [need, act] : kNeeds) {
     SCOPED_TRACE(need);

@@ -3,7 +3,7 @@ import Velomar.Platform
 import Velomar.Core
 
 // A canvas-sized view that gives its captions their texts.
-LazyNode {
+Node {
     stretch: Node.Fill
 
     UiLanguageControl {}
