@@ -63,6 +63,18 @@ TEST_F(Resources, EverySpriteSoundAndTemplateInUseExists) {
   });
 }
 
+// Also the parts that parked windows hold back until they are needed.
+void MakeAllParts(Node& root) {
+  for (bool made = true; made;) {
+    made = false;
+    for (Element* part : root.element()->SubtreeAsMade()) {
+      if (!part->node().HasUnmadeParts()) continue;
+      part->node().MakeParts();
+      made = true;
+    }
+  }
+}
+
 // The components are not woken, since most of them need their scene and their data.
 TEST_F(Resources, EveryViewIsBuiltWithoutWarnings) {
   QQmlEngine engine;
@@ -79,6 +91,7 @@ TEST_F(Resources, EveryViewIsBuiltWithoutWarnings) {
     }
     auto* root = qobject_cast<Node*>(built.get());
     if (root == nullptr) continue;
+    MakeAllParts(*root);
     for (const Element* caption : root->element()->Subtree()) {
       if (!caption->NeedsTranslation() || !caption->TextId().isEmpty()) continue;
       const Element* owner = caption;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/text/language_text.h"
 #include "platform/device/input.h"
+#include "platform/scene/node.h"
 #include "platform/scene/probe.h"
 #include "tests/support/sandbox.h"
 
@@ -10,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using Life = Sandbox;
 using Taps = Sandbox;
+using Parts = Sandbox;
 
 struct Witness : Component {
   void Start() override { *log << Self().Name() + " starts"; }
@@ -148,6 +151,53 @@ TEST_F(Taps, TheRawPointerShowsEvenTheQuickestTap) {
     EXPECT_EQ(Input::PrimaryPointer().phase, phase);
     EXPECT_EQ(Input::PrimaryPointer().position, QPointF(100, 1900));
   }
+}
+
+bool Holds(Element& root, const QString& name) {
+  return std::ranges::any_of(root.SubtreeAsMade(), [&](Element* e) { return e->Name() == name; });
+}
+
+// Whatever needs what a parked window holds gets it whole, its texts given, and only then.
+TEST_F(Parts, AParkedWindowIsMadeWhenOpenedOrLookedInto) {
+  const std::pair<const char*, std::function<void(Element&)>> kNeeds[] = {
+      {"opened", [](Element& window) { window.Open(); }},
+      {"found from the scene", [](Element&) { EXPECT_NE(Scene::Find("Caption"), nullptr); }},
+      {"asked for its text", [](Element& window) { EXPECT_NE(window.Text(), ""); }},
+      {"listed", [](Element& window) { EXPECT_EQ(window.Children().back()->Name(), "Caption"); }},
+  };
+  for (const auto& [need, act] : kNeeds) {
+    SCOPED_TRACE(need);
+    Element& window = Add("TestParkedWindow");
+    int fills = 0;
+    window.WhenMade(&Owner(), [&] { ++fills; });
+    EXPECT_TRUE(window.node().HasUnmadeParts());
+    EXPECT_TRUE(Holds(Root(), "ParkedWindow") && Holds(Root(), "Kept"));
+    EXPECT_FALSE(Holds(Root(), "Caption"));
+    EXPECT_EQ(fills, 0);
+
+    act(window);
+    EXPECT_FALSE(window.node().HasUnmadeParts());
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(window["Caption"].Text(), LanguageText::GetDisplayText("Common_Close"));
+    window.WhenMade(&Owner(), [&] { ++fills; });
+    EXPECT_EQ(fills, 2);
+    window.Destroy();
+    Frames();
+  }
+}
+
+TEST_F(Parts, AShownWindowIsMadeWithItsSceneAndAParkedOneIsFreedUnmade) {
+  EXPECT_FALSE(Add("TestShownWindow").node().HasUnmadeParts());
+  EXPECT_EQ(Scene::Object("ShownWindow")["Caption"].Text(),
+            LanguageText::GetDisplayText("Common_Close"));
+
+  Element& parked = Add("TestParkedWindow");
+  const QPointer<Node> node = &parked.node();
+  parked.Destroy();
+  EXPECT_TRUE(node->HasUnmadeParts());
+  Frames();
+  EXPECT_TRUE(node.isNull());
+  EXPECT_EQ(Scene::Find("Nowhere"), nullptr);
 }
 
 }  // namespace

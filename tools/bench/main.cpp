@@ -3,6 +3,9 @@
 // Run it from a release build. It starts its own local server, and the app without a display on
 // the software renderer, with the window at the phone's size. Work is the CPU time of the thread
 // that runs the frames, so that waiting for the server or the disk does not count.
+//
+// Times are judged against an empty Qt Quick window's first frame, measured in the same run, so
+// that a slower or busier machine moves both alike. Each timed figure is the median of five tries.
 #include <malloc.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -39,7 +42,7 @@ namespace velomar {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kLaunches = 9;
+constexpr int kTries = 5;
 constexpr int kPagesInBigStep = 20;
 constexpr int kLessons = 100;
 constexpr double kStillSeconds = 10;
@@ -95,6 +98,13 @@ double ProcessSeconds(qint64 pid) {
   return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
+// The median of `tries` runs of `measure`.
+double MedianOf(int tries, const std::function<double()>& measure) {
+  std::vector<double> figures;
+  for (int run = 0; run < tries; ++run) figures.push_back(measure());
+  return Median(figures);
+}
+
 struct Row {
   QString measure;
   QString figure;
@@ -102,16 +112,43 @@ struct Row {
   QString verdict;
 };
 std::vector<Row> table;
+QStringList missed;
 
-void Note(const QString& measure, double figure, const QString& unit, double target, bool below,
-          const QString& target_text) {
-  const bool met = below ? figure <= target : figure >= target;
-  table.push_back({measure, QString::number(figure, 'f', figure < 10 ? 2 : 1) + " " + unit,
-                   target_text, met ? "met" : "MISSED"});
-  std::cerr << "  " << measure.toStdString() << ": " << table.back().figure.toStdString() << '\n';
+QString Figure(double figure, const QString& unit) {
+  return QString::number(figure, 'f', figure < 10 ? 2 : 1) + " " + unit;
 }
+
+void AddRow(const QString& measure, const QString& figure, const QString& target,
+            std::optional<bool> met) {
+  table.push_back({measure, figure, target, met ? (*met ? "met" : "MISSED") : ""});
+  if (met && !*met) missed << measure.trimmed();
+  std::cerr << "  " << measure.toStdString() << ": " << figure.toStdString() << '\n';
+}
+
+// A figure with a target of its own.
+void Note(const QString& measure, double figure, const QString& unit, double target,
+          const QString& target_text) {
+  AddRow(measure, Figure(figure, unit), target_text, figure <= target);
+}
+// A figure that only explains others.
+void Note(const QString& measure, double figure, const QString& unit) {
+  AddRow(measure, Figure(figure, unit), "", std::nullopt);
+}
+
+// The empty window's first frame, which the times are judged against.
+double yardstick_ms = 0;
+
+// A time beside its ratio to the empty window; `ratio` is the most it may be, 0 for none.
+void NoteTime(const QString& measure, double milliseconds, double ratio = 0) {
+  const double against = yardstick_ms > 0 ? milliseconds / yardstick_ms : 0;
+  const QString figure = Figure(milliseconds, "ms") + " = " + Figure(against, "x");
+  if (ratio == 0) return AddRow(measure, figure, "", std::nullopt);
+  AddRow(measure, figure, "<= " + QString::number(ratio) + " x the empty window", against <= ratio);
+}
+
 void NotMeasurable(const QString& measure, const QString& target, const QString& why) {
   table.push_back({measure, "not yet measurable", target, why});
+  missed << measure.trimmed();
 }
 
 void PrintTable() {
@@ -127,6 +164,11 @@ void PrintTable() {
               << row.figure.toStdString() << std::setw(w3 + 2) << row.target.toStdString()
               << row.verdict.toStdString() << '\n';
   }
+  std::cout << '\n'
+            << (missed.isEmpty() ? QString("Every target is met.")
+                                 : "Missed: " + missed.join("; ") + ".")
+                   .toStdString()
+            << '\n';
 }
 
 // ---- Children, which each measure one launch
@@ -220,9 +262,13 @@ class Bench {
     (void)Stage::Current().grabWindow();
     const double work = (ThreadSeconds() - before) * 1000;
     longest_frame_ = std::max(longest_frame_, work);
+    // Frames come at the display's pace, and one that takes longer delays the next.
+    waited_ += std::max(kFrame * 1000, work);
     return work;
   }
   double TakeLongestFrame() { return std::exchange(longest_frame_, 0); }
+  // How long a learner waited since the last tap that WorkUntil made, in milliseconds.
+  double Waited() const { return waited_; }
 
   bool WaitFor(const std::function<bool()>& done, double at_most = 20) {
     for (double waited = 0; waited < at_most; waited += kFrame) {
@@ -249,6 +295,8 @@ class Bench {
     }
     const double before = ThreadSeconds();
     TakeLongestFrame();
+    // A tap is a press and a release, a frame each.
+    waited_ = 2 * kFrame * 1000;
     if (const Failure failure = app_->Tap(tap); !failure.isEmpty()) {
       std::cerr << "  " << failure.toStdString() << '\n';
       Screen::Capture(QDir::temp().filePath("velomar-bench-failed.png"));
@@ -290,6 +338,7 @@ class Bench {
   QString data_;
   std::unique_ptr<Driver> app_;
   double longest_frame_ = 0;
+  double waited_ = 0;
 };
 
 class Server {
@@ -322,15 +371,15 @@ class Server {
 void MeasureLaunch(const Server& server, QTemporaryDir& folder) {
   std::cerr << "Launching\n";
   std::vector<double> empty, lobby;
-  for (int launch = 0; launch < kLaunches; ++launch) {
+  for (int launch = 0; launch < kTries; ++launch) {
     empty.push_back(FirstFrameMs({"empty"}));
     lobby.push_back(FirstFrameMs({"app", "--server", server.address(), "--data",
                                   folder.filePath(QString("launch%1").arg(launch))}));
   }
-  Note("empty Qt Quick window, first frame", Median(empty), "ms", 1e9, true, "(the yardstick)");
-  Note("launch to the lobby's first frame", Median(lobby), "ms", 1e9, true, "");
-  Note("  the same, against the empty window", Median(lobby) / Median(empty), "x", 3, true,
-       "<= 3 x");
+  yardstick_ms = Median(empty);
+  AddRow("empty Qt Quick window, first frame", Figure(yardstick_ms, "ms"), "(the yardstick)",
+         std::nullopt);
+  NoteTime("launch to the lobby's first frame", Median(lobby), 2.5);
 }
 
 void MeasureStillScreen(const Server& server, QTemporaryDir& folder) {
@@ -343,9 +392,8 @@ void MeasureStillScreen(const Server& server, QTemporaryDir& folder) {
   const double before = ProcessSeconds(app.processId());
   QThread::msleep(qRound(kStillSeconds * 1000));
   const double used = ProcessSeconds(app.processId()) - before;
-  Note("a still screen (the lobby), CPU", 100 * used / kStillSeconds, "% of a core", 1, true,
-       "< 1 %");
-  Note("memory in the lobby", MiB(QString::number(app.processId())), "MiB", 90, true, "<= 90 MiB");
+  Note("a still screen (the lobby), CPU", 100 * used / kStillSeconds, "% of a core", 1, "< 1 %");
+  Note("memory in the lobby", MiB(QString::number(app.processId())), "MiB", 90, "<= 90 MiB");
   app.kill();
   app.waitForFinished();
 }
@@ -372,16 +420,25 @@ void MeasureMainRoad(const Server& server, QTemporaryDir& folder) {
   const auto arrived = [&](const char* scene) {
     return [&bench, scene] { return Scene::ActiveName() == scene && !bench.IsLoading(); };
   };
-  const double to_mypage = bench.WorkUntil("BottomMenu/btnMypage", arrived("4_mypage"));
-  bench.Wait(2);
-  const double to_main = bench.WorkUntil("BottomMenu/btnStudy", arrived("5_main"));
-  bench.Wait(2);
-  const double to_study = bench.WorkUntil("LevelInfoItem1/LevelImage", arrived("6_study"));
+  std::vector<double> to_mypage, to_main, to_study;
+  for (int run = 0; run < kTries; ++run) {
+    to_mypage.push_back(bench.WorkUntil("BottomMenu/btnMypage", arrived("4_mypage")));
+    bench.Wait(2);
+    to_main.push_back(bench.WorkUntil("BottomMenu/btnStudy", arrived("5_main")));
+    bench.Wait(2);
+  }
+  for (int run = 0; run < kTries; ++run) {
+    to_study.push_back(bench.WorkUntil("LevelInfoItem1/LevelImage", arrived("6_study")));
+    bench.Wait(1);
+    if (run + 1 == kTries) break;
+    bench.app().Back();
+    bench.WaitFor(arrived("5_main"));
+    bench.Wait(2);
+  }
   // Each of these includes the frames of the press pulse and of the loading view.
-  Note("a scene change: main to my page, work", to_mypage, "ms", 100, true, "<= 100 ms");
-  Note("a scene change: my page to main, work", to_main, "ms", 100, true, "<= 100 ms");
-  Note("a scene change: main to the stages, work", to_study, "ms", 100, true, "<= 100 ms");
-  bench.Wait(1);
+  NoteTime("a scene change: main to my page, work", Median(to_mypage), 2);
+  NoteTime("a scene change: my page to main, work", Median(to_main), 2);
+  NoteTime("a scene change: main to the stages, work", Median(to_study), 2);
 
   // The first step for real, whose pages make up a bigger one.
   bench.app().Tap("Stage_ChildInstance4");
@@ -410,27 +467,29 @@ void MeasureMainRoad(const Server& server, QTemporaryDir& folder) {
       "/slide/get/list",
       {.status = 200, .body = Record{{"result", "OK"}}.Set("data", big).ToString().toUtf8()});
 
-  double longest = 0;
+  // The longest frame, the work of all frames and the learner's wait of each of the first openings.
+  std::vector<double> longest, whole, waited;
   const auto open_big_step = [&] {
     const double work = bench.WorkUntil(
         "Step1/btnStart", [&] { return pages() >= size_t(kPagesInBigStep) && !bench.IsLoading(); });
-    longest = bench.TakeLongestFrame();
+    if (longest.size() < size_t(kTries)) {
+      longest.push_back(bench.TakeLongestFrame());
+      whole.push_back(work);
+      waited.push_back(bench.Waited());
+    }
     bench.Wait(1);
-    return work;
   };
   // The next step's card peeks in from the side; one stroke brings it to the middle.
   bench.SwipeLeft();
   // The reply is in the cache from now on, so only the first opening asks the server.
-  const double whole = open_big_step();
-  Note("building a step of 20 pages: its frame, work", longest, "ms", 100, true, "<= 100 ms");
-  Note("  from the tap to its first page, all frames", whole, "ms", 1e9, true, "");
+  open_big_step();
 
   std::vector<double> frames;
   for (int page = 1; page < kPagesInBigStep; ++page) bench.TimedSwipeLeft(frames);
-  Note("paging a lesson, 99th percentile frame", Percentile(frames, 0.99), "ms", 16.7, true,
+  Note("paging a lesson, 99th percentile frame", Percentile(frames, 0.99), "ms", 16.7,
        "<= 16.7 ms");
-  Note("paging a lesson, median frame", Median(frames), "ms", 16.7, true, "");
-  Note("memory along the main road", AppMiB(), "MiB", 150, true, "<= 150 MiB");
+  Note("paging a lesson, median frame", Median(frames), "ms");
+  Note("memory along the main road", AppMiB(), "MiB", 150, "<= 150 MiB");
 
   // Lessons over and over: open the big step, turn a few pages, go back.
   std::cerr << "Taking " << kLessons << " lessons\n";
@@ -447,8 +506,13 @@ void MeasureMainRoad(const Server& server, QTemporaryDir& folder) {
     for (int page = 0; page < 3; ++page) bench.TimedSwipeLeft(ignored);
     if (lesson == 0) after_first = AppMiB();
   }
-  Note("memory growth over 100 lessons", 100 * (AppMiB() - after_first) / after_first, "%", 5, true,
+  Note("memory growth over 100 lessons", 100 * (AppMiB() - after_first) / after_first, "%", 5,
        "< 5 %");
+  NoteTime("building a step of 20 pages: its frame, work", Median(longest), 2);
+  NoteTime("  from the tap to its first page, work of all frames", Median(whole));
+  // The press delay, the reply, the build and the settling, as the display's frames pass.
+  Note("from the tap on a step to its first page, waited", Median(waited) / 1000, "s", 0.6,
+       "<= 0.6 s");
 
   MeasureBoard(bench, server.address());
 }
@@ -478,14 +542,19 @@ void MeasureBoard(Bench& bench, const QString& server) {
   AddPosts(bench, server, kPosts);
   bench.app().Back();
   bench.Wait(2);
-  Scene::Load("5_main");
-  bench.WaitFor([&] { return Scene::ActiveName() == "5_main" && !bench.IsLoading(); });
   const auto rows = [] {
     const Element* rows = Scene::Find("BoardParent");
     return rows ? rows->Children().size() : 0;
   };
-  const double first =
-      bench.WorkUntil("HeaderMenu/btnBoard", [&] { return rows() > 2 && !bench.IsLoading(); });
+  const double first = MedianOf(kTries, [&] {
+    Scene::Load("5_main");
+    bench.WaitFor([&] { return Scene::ActiveName() == "5_main" && !bench.IsLoading(); });
+    bench.Wait(2);
+    const double work =
+        bench.WorkUntil("HeaderMenu/btnBoard", [&] { return rows() > 2 && !bench.IsLoading(); });
+    bench.Wait(1);
+    return work;
+  });
 
   // Up the list to its "more" button, page after page, timing the frames on the way.
   std::vector<double> frames, pages, drawing, still;
@@ -510,20 +579,20 @@ void MeasureBoard(Bench& bench, const QString& server) {
     still.push_back(idle);
   }
   Note("scrolling 300 board posts, 99th percentile frame", Percentile(frames, 0.99), "ms", 16.7,
-       true, "<= 16.7 ms");
-  Note("the board's first page, work (with the scene change)", first, "ms", 1e9, true, "");
+       "<= 16.7 ms");
+  NoteTime("a scene change: main to the board and its first page, work", first, 2);
   if (pages.size() + 1 < size_t(kPages)) {
     NotMeasurable("the 30th page of posts against the 2nd", "<= 1.5 x",
                   QString("only %1 pages came").arg(pages.size() + 1));
     return;
   }
-  Note("the 2nd page of posts, from the tap, work", pages.front(), "ms", 1e9, true, "");
-  Note("the 30th page of posts, from the tap, work", pages.back(), "ms", 1e9, true, "");
-  Note("  the 30th against the 2nd", pages.back() / pages.front(), "x", 1.5, true, "<= 1.5 x");
-  Note("  the frame that draws the 2nd page", drawing.front(), "ms", 1e9, true, "");
-  Note("  the frame that draws the 30th page", drawing.back(), "ms", 1e9, true, "");
-  Note("  a still frame under 20 posts", still.front(), "ms", 1e9, true, "");
-  Note("  a still frame under 300 posts", still.back(), "ms", 1e9, true, "");
+  Note("the 2nd page of posts, from the tap, work", pages.front(), "ms");
+  Note("the 30th page of posts, from the tap, work", pages.back(), "ms");
+  Note("  the 30th against the 2nd", pages.back() / pages.front(), "x", 1.5, "<= 1.5 x");
+  Note("  the frame that draws the 2nd page", drawing.front(), "ms");
+  Note("  the frame that draws the 30th page", drawing.back(), "ms");
+  Note("  a still frame under 20 posts", still.front(), "ms");
+  Note("  a still frame under 300 posts", still.back(), "ms");
 }
 
 int RunBench() {
@@ -537,7 +606,7 @@ int RunBench() {
   MeasureStillScreen(server, folder);
   MeasureMainRoad(server, folder);
   PrintTable();
-  return 0;
+  return missed.isEmpty() ? 0 : 2;
 }
 
 }  // namespace
@@ -549,7 +618,9 @@ int main(int argc, char** argv) {
   const auto application = Engine::MakeApplication(argc, argv, Engine::Display::None);
   if (QCoreApplication::arguments().contains("--help")) {
     std::cout << "usage: velomar-bench\n\nMeasures launch, scene changes, building and paging a "
-                 "step, a still screen and memory, and prints a table.\n";
+                 "step, a still screen and memory, and prints a table: each time beside its ratio "
+                 "to an empty window's first frame, each the median of five tries, and the targets "
+                 "missed. Exits with 2 when any is.\n";
     return 0;
   }
   return RunBench();

@@ -7,6 +7,7 @@
 #include "platform/device/clock.h"
 #include "platform/device/web_view.h"
 #include "platform/scene/probe.h"
+#include "platform/ui/texture.h"
 
 namespace velomar {
 namespace {
@@ -84,7 +85,9 @@ Driver::Driver(const LaunchOptions& options) : animations_(Probe::BindAnimations
 Driver::~Driver() = default;
 
 void Driver::Frame() {
-  const auto is_busy = [this] { return http_->IsBusy() || WebView::IsAnyLoading(); };
+  const auto is_busy = [this] {
+    return http_->IsBusy() || WebView::IsAnyLoading() || Texture::IsAnyDecoding();
+  };
   QCoreApplication::processEvents();
   if (is_busy() && !gave_up_waiting_) {
     QTimer patience;

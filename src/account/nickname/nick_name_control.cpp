@@ -38,6 +38,10 @@ std::optional<std::pair<const char*, const char*>> ProblemWith(const ProfileText
 }
 
 void nick_name_control::Start() {
+  Self().WhenMade(this, [this] { ShowStoredProfile(); });
+}
+
+void nick_name_control::ShowStoredProfile() {
   Field(Self(), "InputNickName").SetText(GetUserName());
   Field(Self(), "InputIntro").SetText(GetUserIntro());
   const bool has_badge = AppConst->BADGE_HAVE_YN == "Y";

@@ -30,6 +30,8 @@ class nick_name_control : public Controller {
   void Start() override;
 
  private:
+  // The stored nickname, introduction and badge, in the fields.
+  void ShowStoredProfile();
   ProfileTexts Typed();
   void User_Register(const ProfileTexts& texts);
   void UserUpdateCallBack(const ProfileTexts& sent, const Reply& reply);

@@ -32,7 +32,9 @@ class setting_view_control : public Controller {
   Q_INVOKABLE void onClick_btnBack(velomar::Element* image);
 
  protected:
-  void Start() override { SSO_Connect_Text(); }
+  void Start() override {
+    Self().WhenMade(this, [this] { SSO_Connect_Text(); });
+  }
 
  private:
   void SSO_Connect_Text();

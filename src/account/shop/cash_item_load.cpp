@@ -72,7 +72,7 @@ void SetHeadeYopjonUpdate() {
 void cash_item_load::Start() {
   RewardedVideo::Listen(*this);
   RewardedVideo::Request();
-  ShowEditionDecorations();
+  Self().WhenMade(this, [this] { ShowEditionDecorations(); });
 }
 
 void cash_item_load::ShowEditionDecorations() {

@@ -12,6 +12,16 @@ namespace {
 
 constexpr double kPollSeconds = 0.1;
 
+int pictures_on_their_way = 0;
+
+// Counts a picture from the start of its routine to its end, also when its owner ends it early.
+class OnItsWay {
+ public:
+  OnItsWay() { ++pictures_on_their_way; }
+  ~OnItsWay() { --pictures_on_their_way; }
+  Q_DISABLE_COPY_MOVE(OnItsWay)
+};
+
 // Remembers which picture an element was asked for last, so a slow earlier one cannot replace it.
 struct WantedPicture : Component {
   QString name;
@@ -50,6 +60,17 @@ Routine Obtain(QString name, Media (*decode)(const QString&), Media& media) {
   MediaCache::Drop(name);
 }
 
+// The same for a picture, which is decoded beside the frames.
+Routine ObtainPicture(QString name, std::optional<Texture>& texture) {
+  bool available = MediaCache::Holds(name);
+  if (!available) co_await MediaCache::Download(name, available);
+  if (!available) co_return;
+  co_await Texture::Decode(MediaCache::PathOf(name), texture);
+  if (texture) co_return;
+  qInfo() << "Cannot decode" << name;
+  MediaCache::Drop(name);
+}
+
 QSize Fitted(QSize box, QSize picture, PictureFit fit) {
   switch (fit) {
     case PictureFit::Height:
@@ -76,6 +97,7 @@ Routine PlayToEnd(Clip clip, MixerGroup group, QPointer<AudioSource> source) {
 
 Routine PhotoImageDownload(QString parameter_img_name, QSize size, QPointer<Element> OutputImage,
                            PictureFit fit, onComplete callback) {
+  const OnItsWay counted;
   const QString& name = parameter_img_name;
   const QString sprite = name.section('.', 0, 0);
   const bool is_built_in = HasSprite(sprite);
@@ -85,13 +107,15 @@ Routine PhotoImageDownload(QString parameter_img_name, QSize size, QPointer<Elem
     OutputImage->SetRotation(0);
   }
   std::optional<Texture> texture;
-  if (!is_built_in) co_await Obtain(name, &Texture::Load, texture);
+  if (!is_built_in) co_await ObtainPicture(name, texture);
   if (texture && OutputImage && OutputImage->Ensure<WantedPicture>().name == name) {
     OutputImage->SetTexture(*texture);
     OutputImage->SetSize(Fitted(size, texture->Size(), fit));
   }
   if (callback) callback();
 }
+
+int PicturesOnTheirWay() { return pictures_on_their_way; }
 
 Routine AudioSourceDownload(QString parameter_voice_name, QPointer<AudioSource> AudioObject,
                             QPointer<Element> AudioButton, onComplete callback, Speed SpeakSpeed) {

@@ -19,6 +19,8 @@ using onComplete = std::function<void()>;
 // the file is only brought into the cache. The callback runs after a failure too.
 Routine PhotoImageDownload(QString parameter_img_name, QSize size, QPointer<Element> OutputImage,
                            PictureFit fit = PictureFit::Box, onComplete callback = {});
+// How many of those routines have not yet shown their picture or given up on it.
+int PicturesOnTheirWay();
 
 // While the voice loads and plays, the pictures in `AudioButton` spin and it takes no taps.
 Routine AudioSourceDownload(QString parameter_voice_name, QPointer<AudioSource> AudioObject,

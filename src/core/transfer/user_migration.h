@@ -17,7 +17,9 @@ class user_migration_control : public Controller {
   Q_INVOKABLE void SetNickNameText();
 
  protected:
-  void Start() override { SetNickNameText(); }
+  void Start() override {
+    Self().WhenMade(this, [this] { SetNickNameText(); });
+  }
 
  private:
   void PassCode_Make();

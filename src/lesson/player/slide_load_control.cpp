@@ -4,6 +4,7 @@
 #include "core/cache/server_data_collection.h"
 #include "core/effects/small_effects.h"
 #include "core/media/main_sound.h"
+#include "core/media/media.h"
 #include "core/popups/windows.h"
 #include "core/prefs/operation_history.h"
 #include "core/prefs/preferences.h"
@@ -12,6 +13,7 @@
 #include "lesson/page/page_view.h"
 #include "lesson/player/neighbours.h"
 #include "lesson/player/page_kinds.h"
+#include "platform/device/clock.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
 #include "platform/ui/controls.h"
@@ -24,7 +26,7 @@ using namespace CommonUtility;
 constexpr char kPageTag[] = "ActiveSlide";
 constexpr double kPageDistance = 2500;
 constexpr double kGapAfterSummary = 2000;
-// Gives the pages' pictures time to arrive.
+// The pages wait hidden for their pictures, but not longer than this for each page.
 constexpr double kBuildSecondsPerRecord = 0.15;
 constexpr int kCheerupPageIndex = 4;
 constexpr int kFewestPagesForCheerup = 10;
@@ -94,7 +96,13 @@ Routine slide_load_control::Slide_Action_Start(Rows slides) {
   current_slide = 0;
   current_slide_name = SlideMasterDic.value(0, kStepCompleteKind);
 
-  co_await Seconds(record_count * kBuildSecondsPerRecord);
+  // Hidden until the pictures have come, which is at once when they are cached: a long step would
+  // keep its first page from the learner for seconds otherwise.
+  const double give_up_at = Time::SinceStart() + record_count * kBuildSecondsPerRecord;
+  const auto settled = [give_up_at] {
+    return PicturesOnTheirWay() == 0 || Time::SinceStart() >= give_up_at;
+  };
+  co_await Until(settled);
   SlideMasterDic_Count = total;
   Self().Open();
 }

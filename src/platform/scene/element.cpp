@@ -21,6 +21,7 @@ Node* FirstBelow(Node& node, const Predicate& matches) {
 
 template <typename T>
 T* FirstOfKind(Node& root) {
+  root.MakeParts();
   return static_cast<T*>(FirstBelow(root, [](Node& node) { return qobject_cast<T*>(&node); }));
 }
 
@@ -61,21 +62,35 @@ Element* Element::Parent() const {
 }
 
 std::vector<Element*> Element::Children() const {
+  node_.MakeParts();
   std::vector<Element*> children;
   for (Node* child : Node::NodesBelow(node_)) children.push_back(child->element());
   return children;
 }
 
 std::vector<Element*> Element::Subtree() {
+  if (!destroyed_) node_.MakeParts();
+  return SubtreeAsMade();
+}
+
+std::vector<Element*> Element::SubtreeAsMade() {
   std::vector<Element*> elements;
   if (!destroyed_) CollectSubtree(node_, elements);
   return elements;
 }
 
+// Views below that have not made their parts are looked into last, and made one by one only as long
+// as the name has not been found.
 Element* Element::Find(const QString& name) {
   if (destroyed_) return nullptr;
-  Node* found = FirstBelow(node_, [&](const Node& node) { return node.name_ == name; });
-  return found ? found->element() : nullptr;
+  node_.MakeParts();
+  const auto named = [&](const Node& node) { return node.name_ == name; };
+  while (true) {
+    if (Node* found = FirstBelow(node_, named)) return found->element();
+    Node* unmade = FirstBelow(node_, [](const Node& node) { return node.HasUnmadeParts(); });
+    if (unmade == nullptr) return nullptr;
+    unmade->MakeParts();
+  }
 }
 
 std::vector<Element*> Element::FindAll(const QString& name) {
@@ -111,6 +126,11 @@ Element& Element::Instantiate(const QString& path) {
   return World::Current().Instantiate(path, *this);
 }
 
+void Element::WhenMade(Component* owner, std::function<void()> fill) {
+  if (!node_.HasUnmadeParts()) return fill();
+  node_.when_made_.push_back(Owned(owner, std::move(fill)));
+}
+
 void Element::Destroy() {
   if (destroyed_) return;
   World::Current().Destroy(*this);
@@ -121,6 +141,12 @@ void Element::DestroyChildren(const QStringList& except) {
   for (Element* child : Children()) {
     if (!except.contains(child->Name())) child->Destroy();
   }
+}
+
+bool Element::MakeParts() const {
+  if (!node_.HasUnmadeParts()) return false;
+  node_.MakeParts();
+  return !node_.HasUnmadeParts();
 }
 
 void Element::Attach(Component& component) {

@@ -58,6 +58,8 @@ class Element final : public QObject {
   Element* Parent() const;
   std::vector<Element*> Children() const;
   std::vector<Element*> Subtree();
+  // The same without making the parts that this view or views below hold back.
+  std::vector<Element*> SubtreeAsMade();
   Element* Find(const QString& name);
   std::vector<Element*> FindAll(const QString& name);
   // For elements that the view must hold: a missing one is logged and a dummy stands in.
@@ -71,6 +73,9 @@ class Element final : public QObject {
 
   // Copies a view template, such as "Prefab/StageCard" for StageCard.qml, as the last child.
   Element& Instantiate(const QString& path);
+  // Runs `fill` once the parts that this view holds back are made: at once when there are none.
+  // What a controller writes into its own parked view at start can wait so until it is needed.
+  void WhenMade(Component* owner, std::function<void()> fill);
   // Takes this subtree out of sight and of all look-ups now, and frees it when the frame ends.
   void Destroy();
   void DestroyChildren(const QStringList& except = {});
@@ -80,12 +85,13 @@ class Element final : public QObject {
 
   const std::vector<Component*>& Components() const { return components_; }
 
+  // A view that holds back components of its own makes them when none of the others matches.
   template <typename T>
   T* Get() const {
     for (Component* component : components_) {
       if (auto* match = dynamic_cast<T*>(component)) return match;
     }
-    return nullptr;
+    return MakeParts() ? Get<T>() : nullptr;
   }
 
   template <typename T>
@@ -217,6 +223,8 @@ class Element final : public QObject {
   friend class World;
 
   void Attach(Component& component);
+  // Whether it made parts now.
+  bool MakeParts() const;
   void AddAtRunTime(Component& component);
 
   Node& node_;

@@ -118,8 +118,14 @@ void Engine::Frame(double seconds) {
 void Engine::SetPaused(bool paused) { world_->SetPaused(paused); }
 
 int Engine::RunInWindow() {
-  constexpr QSize kIconSize(128, 128);
-  stage_->setIcon(QPixmap::fromImage(Sprites::Draw("Mascot/hello", {.size = kIconSize})));
+  // Drawing the icon would hold up the first frame, which matters more.
+  QObject::connect(
+      stage_.get(), &QQuickWindow::frameSwapped, stage_.get(),
+      [stage = stage_.get()] {
+        constexpr QSize kIconSize(128, 128);
+        stage->setIcon(QPixmap::fromImage(Sprites::Draw("Mascot/hello", {.size = kIconSize})));
+      },
+      Qt::SingleShotConnection);
 
   QElapsedTimer since_last_frame;
   since_last_frame.start();

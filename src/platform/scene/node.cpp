@@ -1,9 +1,12 @@
 #include "platform/scene/node.h"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QStyleHints>
+#include <unordered_set>
 
 #include "platform/scene/component.h"
+#include "platform/scene/world.h"
 #include "platform/ui/controls.h"
 
 namespace velomar {
@@ -46,6 +49,7 @@ void Node::SetPivot(QPointF pivot) {
 }
 
 void Node::SetAt(QPointF at) {
+  if (unmade_parts_ && at.x() != kParkingX) MakeParts();
   if (std::exchange(at_, at) == at) return;
   Place();
   emit atChanged();
@@ -185,6 +189,75 @@ void Node::click() {
   } else if (const auto handler = *on_click_) {
     handler();
   }
+}
+
+}  // namespace velomar
+
+namespace velomar {
+namespace {
+
+void CollectComponents(QObject& object, std::vector<Component*>& components) {
+  for (QObject* child : object.children()) {
+    if (auto* component = qobject_cast<Component*>(child)) {
+      components.push_back(component);
+    } else if (qobject_cast<QQuickItem*>(child) != nullptr) {
+      CollectComponents(*child, components);
+    }
+  }
+}
+
+}  // namespace
+
+void Node::MakeParts() {
+  // What is on its way out is never made: its components would wake to be freed unstarted.
+  if (element_.IsDestroyed() || !std::exchange(unmade_parts_, false)) return;
+  const QObjectList before = children();
+  const std::unordered_set<QObject*> made_already(before.begin(), before.end());
+  qmlExecuteDeferred(this);
+  std::vector<Component*> woken;
+  std::vector<QQuickItem*> made;
+  for (QObject* child : children()) {
+    if (made_already.contains(child)) continue;
+    if (auto* component = qobject_cast<Component*>(child)) {
+      element_.Attach(*component);
+      woken.push_back(component);
+    } else if (auto* item = qobject_cast<QQuickItem*>(child)) {
+      CollectComponents(*item, woken);
+      made.push_back(item);
+    }
+  }
+  // Like a view that is built outside any scene, parts outside the world do not wake.
+  if (IsInWorld()) World::Current().Wake(woken);
+  for (QQuickItem* item : made) {
+    if (auto* node = qobject_cast<Node*>(item)) {
+      MakeShownParts(*node);
+    } else {
+      for (Node* node : NodesBelow(*item)) MakeShownParts(*node);
+    }
+  }
+  for (const auto& fill : std::exchange(when_made_, {})) {
+    if (fill) fill();
+  }
+}
+
+bool Node::IsInWorld() const {
+  if (!World::Exists()) return false;
+  const QQuickItem* root = &World::Current().Root().node();
+  for (const QQuickItem* item = this; item != nullptr; item = item->parentItem()) {
+    if (item == root) return true;
+  }
+  return false;
+}
+
+void Node::MakeShownParts(Node& node) {
+  if (node.element_.IsDestroyed()) return;
+  if (node.unmade_parts_ && !node.IsParked()) return node.MakeParts();
+  for (Node* child : NodesBelow(node)) MakeShownParts(*child);
+}
+
+void LazyNode::componentComplete() {
+  Node::componentComplete();
+  unmade_parts_ = true;
 }
 
 }  // namespace velomar

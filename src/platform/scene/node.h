@@ -74,6 +74,14 @@ class Node : public QQuickItem {
   // Runs the click handlers, as a tap does.
   Q_INVOKABLE void click();
 
+  // Whether the parts that the view holds back until it is needed are still unmade.
+  bool HasUnmadeParts() const { return unmade_parts_; }
+  // Makes the held-back parts, wakes their components, and does the same for the parts below them
+  // that are not parked. Nothing for a node that holds nothing back.
+  void MakeParts();
+  // Makes the parts of every node at or below `node` that is not parked.
+  static void MakeShownParts(Node& node);
+
  signals:
   void tapped();
   void labelChanged();
@@ -103,6 +111,8 @@ class Node : public QQuickItem {
 
   void UpdateVisibility();
   void Trigger(PointerEvent event);
+  bool IsParked() const { return at_.x() == kParkingX; }
+  bool IsInWorld() const;
 
   Element element_{*this};
   QString name_;
@@ -129,6 +139,27 @@ class Node : public QQuickItem {
   std::function<void()> trigger_;
   PointerEvent trigger_event_ = PointerEvent::Up;
   std::optional<QPointF> pressed_at_;
+
+ protected:
+  bool unmade_parts_ = false;
+  std::vector<std::function<void()>> when_made_;
+};
+
+// A view whose children are made when it is first opened or looked into, rather than with its
+// scene: most windows of a scene are never opened on a visit, and they made up most of its cost.
+// Children that carry an id are made at once, as others may refer to them from the start; so are
+// the node's own name, place and properties. A view that is not parked when its scene is built is
+// made whole at once.
+class LazyNode : public Node {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_CLASSINFO("DeferredPropertyNames", "data")
+
+ public:
+  using Node::Node;
+
+ protected:
+  void componentComplete() override;
 };
 
 }  // namespace velomar

@@ -38,7 +38,7 @@ QHash<QString, QUrl> ListTemplateFiles() {
 
 std::vector<Component*> ComponentsBelow(Element& root) {
   std::vector<Component*> components;
-  for (const Element* element : root.Subtree()) {
+  for (const Element* element : root.SubtreeAsMade()) {
     std::ranges::copy(element->Components(), std::back_inserter(components));
   }
   return components;
@@ -69,6 +69,7 @@ World::~World() {
 }
 
 World& World::Current() { return *current_world; }
+bool World::Exists() { return current_world != nullptr; }
 
 Element& World::Root() const { return *screen_.element(); }
 Element& World::Canvas() const { return *canvas_->element(); }
@@ -116,6 +117,7 @@ Element& World::Instantiate(const QString& path, Element& parent) {
   node->setParentItem(&parent.node());
   view->completeCreate();
   Wake(ComponentsBelow(*node->element()));
+  Node::MakeShownParts(*node);
   return *node->element();
 }
 
@@ -136,7 +138,7 @@ void World::StartWoken() {
 
 void World::Destroy(Element& element) {
   std::ranges::copy(ComponentsBelow(element), std::back_inserter(ending_));
-  const std::vector<Element*> parts = element.Subtree();
+  const std::vector<Element*> parts = element.SubtreeAsMade();
   for (Element* part : parts) part->destroyed_ = true;
   destroyed_.emplace_back(&element);
   // Each part is hidden on its own, or it would tell its view that it is visible again as its

@@ -18,6 +18,7 @@ class World {
   explicit World(Node& screen);
   ~World();
   static World& Current();
+  static bool Exists();
 
   void Frame();
   void SetPaused(bool paused);

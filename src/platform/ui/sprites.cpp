@@ -1,6 +1,7 @@
 #include "platform/ui/sprites.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 #include <QPainterPath>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <atomic>
 #include <map>
 #include <span>
 
@@ -70,30 +73,93 @@ QImage Compose(QSizeF source_size, const Sprites::Look& look, const Paint& paint
   return image;
 }
 
+// A picture that several pages show is decoded once, for as long as one of them shows it. A file
+// written anew since is decoded anew.
+QString DecodedKey(const QString& path) {
+  const QFileInfo file(path);
+  return QString::number(file.lastModified().toMSecsSinceEpoch()) + ' ' +
+         QString::number(file.size()) + ' ' + file.absoluteFilePath();
+}
+
+std::shared_ptr<const QImage> Decoded(const QString& key) {
+  auto& decoded = kLibrary->decoded;
+  std::erase_if(decoded, [](const auto& entry) { return entry.second.expired(); });
+  const auto found = decoded.find(key);
+  return found != decoded.end() ? found->second.lock() : nullptr;
+}
+
+// Reads the picture into `image`, whose pixels are used as they are when it has the picture's size
+// and format already. Safe on any thread.
+bool Read(const QString& path, QImage& image) {
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  if (reader.format() != "png" && reader.format() != "jpeg") return false;
+  return reader.read(&image);
+}
+
+std::shared_ptr<const QImage> Read(const QString& path) {
+  auto image = std::make_shared<QImage>();
+  return Read(path, *image) ? image : nullptr;
+}
+
+// Pictures that the decoder is decoding now, in any run of the process.
+std::atomic<int> decodings_under_way = 0;
+
+// One thread: each thread that decodes keeps a heap of its own, and one keeps up with the pages.
+QThreadPool& Decoder() {
+  static QThreadPool pool;
+  pool.setMaxThreadCount(1);
+  return pool;
+}
+
+struct Decoding {
+  std::atomic<bool> done = false;
+  bool decoded = false;
+  QImage image;
+};
+
 }  // namespace
 
 std::optional<Texture> Texture::Load(const QString& path) {
-  // A picture that several pages show is decoded once, for as long as one of them shows it. A file
-  // written anew since is decoded anew.
-  const QFileInfo file(path);
-  const QString key = QString::number(file.lastModified().toMSecsSinceEpoch()) + ' ' +
-                      QString::number(file.size()) + ' ' + file.absoluteFilePath();
-  auto& decoded = kLibrary->decoded;
-  std::erase_if(decoded, [](const auto& entry) { return entry.second.expired(); });
+  const QString key = DecodedKey(path);
   Texture texture;
-  if (const auto found = decoded.find(key); found != decoded.end()) {
-    texture.image_ = found->second.lock();
-    return texture;
-  }
-
-  QImageReader reader(path);
-  reader.setDecideFormatFromContent(true);
-  if (reader.format() != "png" && reader.format() != "jpeg") return std::nullopt;
-  texture.image_ = std::make_shared<QImage>(reader.read());
-  if (texture.image_->isNull()) return std::nullopt;
-  decoded[key] = texture.image_;
+  texture.image_ = Decoded(key);
+  if (texture.image_ == nullptr) texture.image_ = Read(path);
+  if (texture.image_ == nullptr) return std::nullopt;
+  kLibrary->decoded[key] = texture.image_;
   return texture;
 }
+
+Routine Texture::Decode(QString path, std::optional<Texture>& texture) {
+  const QString key = DecodedKey(path);
+  std::shared_ptr<const QImage> image = Decoded(key);
+  if (image == nullptr) {
+    const auto decoding = std::make_shared<Decoding>();
+    // The pixels are allocated here rather than by the decoder, whose own heap the C library would
+    // keep growing with every picture.
+    if (QImageReader header(path); header.canRead())
+      decoding->image = QImage(header.size(), header.imageFormat());
+    ++decodings_under_way;
+    Decoder().start([decoding, path] {
+      decoding->decoded = Read(path, decoding->image);
+      decoding->done = true;
+      --decodings_under_way;
+      // Wakes a frame loop that waits for the app to settle.
+      if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [] {}, Qt::QueuedConnection);
+    });
+    const auto decoded = [decoding] { return decoding->done.load(); };
+    co_await Until(decoded);
+    if (!decoding->decoded) co_return;
+    image = std::make_shared<const QImage>(std::move(decoding->image));
+    kLibrary->decoded[key] = image;
+  }
+  texture.emplace();
+  texture->image_ = std::move(image);
+}
+
+bool Texture::IsAnyDecoding() { return decodings_under_way > 0; }
 
 QSize Texture::Size() const { return image_->size(); }
 

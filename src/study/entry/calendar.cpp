@@ -37,7 +37,9 @@ QDate MonthOfTitle(const QString& title, bool english) {
   return english ? TitleLocale().toDate(title, kEnglishTitle) : QDate::fromString(title, kTitle);
 }
 
-void CalendarMgmt::Start() { SetMonth(Time::Now().date()); }
+void CalendarMgmt::Start() {
+  Self().WhenMade(this, [this] { SetMonth(Time::Now().date()); });
+}
 
 void CalendarMgmt::OpenCalendar() {
   SetCalendar();

@@ -13,6 +13,7 @@ Panel {
 
     FaqDetail { id: control }
     Node {
+        id: header
         stretch: Node.Fill; at: Qt.point(0, answer.lift)
 
         HeaderBar { titleId: "Faq_Title"; onBack: button => control.onClick_btnBack(button) }
