@@ -3,6 +3,7 @@
 #include <sys/prctl.h>
 
 #include <QDir>
+#include <QProcessEnvironment>
 #include <csignal>
 #include <sstream>
 
@@ -91,6 +92,13 @@ void Journey::StartServer(const QStringList& options) {
   StopServer();
   server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+  // The app's leak reports need full stacks, which make every allocation slow. The server loads
+  // none of the system libraries that those reports are about, and its speech search allocates so
+  // often that a take would outlast the app's patience.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LSAN_OPTIONS",
+                     environment.value("LSAN_OPTIONS").remove(":fast_unwind_on_malloc=0"));
+  server_.setProcessEnvironment(environment);
   server_.start(VELOMAR_SERVER, QStringList{"--data", folder_.filePath("server")} + options);
   while (!server_.canReadLine())
     Require(server_.waitForReadyRead() ? "" : "The server did not start");
