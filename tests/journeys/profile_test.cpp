@@ -17,7 +17,7 @@ constexpr char kSaveProfile[] = "/v3/user/udpate/info";
 constexpr char kSaveAvatar[] = "/user/udpate/info";
 constexpr char kAvatarList[] = "/user/item/get";
 
-class Profile : public EditionJourney {
+class MyPageJourney : public Journey {
  protected:
   void OpenMyPage() {
     Tap("btnMypage");
@@ -29,6 +29,10 @@ class Profile : public EditionJourney {
       Tap("NickNameEditView/btnBack");
     }
   }
+};
+
+class Profile : public MyPageJourney, public testing::WithParamInterface<Phone> {
+ protected:
   void OpenEditor() {
     Tap("btnProfileMenu");
     Tap("btnEditNickName");
@@ -94,17 +98,8 @@ TEST_P(Profile, AnAvatarIsBoughtWithCoinsAndThenChosen) {
 INSTANTIATE_TEST_SUITE_P(, Profile, testing::ValuesIn(EveryEdition()), EditionName);
 
 // The avatar chooser keeps its list for a while; a profile card in between must leave it alone.
-class SharedLists : public Journey {
+class SharedLists : public MyPageJourney {
  protected:
-  void OpenMyPage() {
-    Tap("btnMypage");
-    WaitFor("MyProfileBlock");
-    Wait(0.5);
-    if (Sees("WindowConfirmPopUp")) {
-      DismissMessage("E019");
-      Tap("NickNameEditView/btnBack");
-    }
-  }
   // Each avatar's name, and whether it is offered for sale.
   QStringList Avatars() {
     Tap("btnProfileMenu");

@@ -262,12 +262,15 @@ TEST_F(CoinJourney, TheOwnedItemsTheCoinHistoryAndTheInfoPagesKeepTheirOwnRows) 
   EXPECT_EQ(look("MyItemTab"), owned);
   Tap("WindowMyItemPopUp/btnClose");
 
-  Tap("btnTopMenu");
-  Tap("btnSetting");
-  WaitFor("SettingView/btnAppSetting");
-  Tap("btn1");
-  WaitFor("EtcTitle");
-  const QString page = Text("EtcTitle");
+  const auto info_page = [&] {
+    Tap("btnTopMenu");
+    Tap("btnSetting");
+    WaitFor("SettingView/btnAppSetting");
+    Tap("btn1");
+    WaitFor("EtcTitle");
+    return Text("EtcTitle");
+  };
+  const QString page = info_page();
   Tap("AppEtcView/btnBack");
   Tap("SettingView/btnBack");
   CloseGreetings();
@@ -276,12 +279,7 @@ TEST_F(CoinJourney, TheOwnedItemsTheCoinHistoryAndTheInfoPagesKeepTheirOwnRows) 
   EXPECT_EQ(look("MyItemTab"), owned);
   EXPECT_EQ(look("YopjonLogTab"), history);
   Tap("WindowMyItemPopUp/btnClose");
-  Tap("btnTopMenu");
-  Tap("btnSetting");
-  WaitFor("SettingView/btnAppSetting");
-  Tap("btn1");
-  WaitFor("EtcTitle");
-  EXPECT_EQ(Text("EtcTitle"), page);
+  EXPECT_EQ(info_page(), page);
 }
 
 TEST_F(CoinJourney, NoMoreVideosPayOnceTodaysAreWatched) {
