@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -32,9 +33,11 @@
 #include "platform/audio/microphone.h"
 #include "platform/audio/speaker.h"
 #include "platform/device/screen.h"
+#include "platform/scene/node.h"
 #include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/stage.h"
+#include "platform/scene/world.h"
 #include "platform/ui/controls.h"
 #include "tools/drive/driver.h"
 
@@ -133,6 +136,20 @@ void Note(const QString& measure, double figure, const QString& unit, double tar
 // A figure that only explains others.
 void Note(const QString& measure, double figure, const QString& unit) {
   AddRow(measure, Figure(figure, unit), "", std::nullopt);
+}
+
+// ---- Looking without touching
+
+// The bench's checks read the scene as it stands: a look-up that made the parts a scene holds back
+// would do work that the app, left alone, never does, and count it against the app.
+std::vector<Element*> MadeNamed(const QString& name) {
+  std::vector<Element*> elements = World::Current().Canvas().SubtreeAsMade();
+  std::erase_if(elements, [&](const Element* element) { return element->Name() != name; });
+  return elements;
+}
+size_t MadeTagged(const QString& tag) {
+  return std::ranges::count_if(World::Current().Canvas().SubtreeAsMade(),
+                               [&](const Element* element) { return element->Tag() == tag; });
 }
 
 // The empty window's first frame, which the times are judged against.
@@ -399,6 +416,11 @@ void MeasureStillScreen(const Server& server, QTemporaryDir& folder) {
 }
 
 void MeasureBoard(Bench& bench, const QString& server);
+void MeasureScenesAndSteps(Bench& bench);
+
+// The parts of the bench to run; all when none is named.
+QStringList parts;
+bool Runs(const QString& part) { return parts.isEmpty() || parts.contains(part); }
 
 void MeasureMainRoad(const Server& server, QTemporaryDir& folder) {
   std::cerr << "Along the main road\n";
@@ -415,7 +437,11 @@ void MeasureMainRoad(const Server& server, QTemporaryDir& folder) {
     bench.Wait(0.5);
   }
   bench.Wait(2);
+  if (Runs("road")) MeasureScenesAndSteps(bench);
+  if (Runs("board")) MeasureBoard(bench, server.address());
+}
 
+void MeasureScenesAndSteps(Bench& bench) {
   // Scene changes.
   const auto arrived = [&](const char* scene) {
     return [&bench, scene] { return Scene::ActiveName() == scene && !bench.IsLoading(); };
@@ -443,7 +469,7 @@ void MeasureMainRoad(const Server& server, QTemporaryDir& folder) {
   // The first step for real, whose pages make up a bigger one.
   bench.app().Tap("Stage_ChildInstance4");
   bench.Wait(1);
-  const auto pages = [] { return Scene::FindTagged("ActiveSlide").size(); };
+  const auto pages = [] { return MadeTagged("ActiveSlide"); };
   bench.app().Tap("Step0/btnStart");
   bench.WaitFor([&] { return pages() > 1 && !bench.IsLoading(); });
   bench.Wait(2);
@@ -513,8 +539,6 @@ void MeasureMainRoad(const Server& server, QTemporaryDir& folder) {
   // The press delay, the reply, the build and the settling, as the display's frames pass.
   Note("from the tap on a step to its first page, waited", Median(waited) / 1000, "s", 0.6,
        "<= 0.6 s");
-
-  MeasureBoard(bench, server.address());
 }
 
 // Posts as the bench's learner, straight to the server.
@@ -542,9 +566,14 @@ void MeasureBoard(Bench& bench, const QString& server) {
   AddPosts(bench, server, kPosts);
   bench.app().Back();
   bench.Wait(2);
-  const auto rows = [] {
-    const Element* rows = Scene::Find("BoardParent");
-    return rows ? rows->Children().size() : 0;
+  // The column of posts, looked up once per visit to the board.
+  QPointer<Node> column;
+  const auto rows = [&column] {
+    if (!column && Scene::ActiveName() == "10_board") {
+      const std::vector<Element*> found = MadeNamed("BoardParent");
+      if (!found.empty()) column = &found.front()->node();
+    }
+    return column ? Node::NodesBelow(*column).size() : 0;
   };
   const double first = MedianOf(kTries, [&] {
     Scene::Load("5_main");
@@ -603,8 +632,8 @@ int RunBench() {
     return 1;
   }
   MeasureLaunch(server, folder);
-  MeasureStillScreen(server, folder);
-  MeasureMainRoad(server, folder);
+  if (Runs("still")) MeasureStillScreen(server, folder);
+  if (Runs("road") || Runs("board")) MeasureMainRoad(server, folder);
   PrintTable();
   return missed.isEmpty() ? 0 : 2;
 }
@@ -617,11 +646,19 @@ int main(int argc, char** argv) {
   if (argc > 1 && QString(argv[1]) == "--first-frame") return ShowFirstFrame(argc, argv);
   const auto application = Engine::MakeApplication(argc, argv, Engine::Display::None);
   if (QCoreApplication::arguments().contains("--help")) {
-    std::cout << "usage: velomar-bench\n\nMeasures launch, scene changes, building and paging a "
+    std::cout << "usage: velomar-bench [--only still|road|board ...]\n\nMeasures launch, scene "
+                 "changes, building and paging a "
                  "step, a still screen and memory, and prints a table: each time beside its ratio "
                  "to an empty window's first frame, each the median of five tries, and the targets "
-                 "missed. Exits with 2 when any is.\n";
+                 "missed. Exits with 2 when any is.\n\n--only runs the launch, which gives the "
+                 "yardstick, and the parts named: the still lobby, the main road's scene changes "
+                 "and steps, or the board.\n";
     return 0;
+  }
+  const QStringList arguments = QCoreApplication::arguments();
+  for (qsizetype at = arguments.indexOf("--only"); at >= 0 && at + 1 < arguments.size(); ++at) {
+    if (arguments[at + 1].startsWith("--")) break;
+    parts << arguments[at + 1];
   }
   return RunBench();
 }

@@ -44,28 +44,14 @@ Card {
             QuietButton { name: "btnHidden"; labelId: "Board_CloseComments"; icon: "chevron_up"; pin: Node.Right; at: Qt.point(-36, 0); size: Qt.size(396, 112) }
         }
         Node { size: Qt.size(10, 21) }
-        Node {
+        LazyNode {
             name: "CommentGroup"
-            pin: Node.Top; size: Qt.size(936, comments.height + 24)
+            pin: Node.Top; size: Qt.size(936, childrenRect.height)
+            // Hidden until the learner opens the comments, and made only then.
+            scale: 0
 
             BoardReplyMgmt { id: manager }
-            Box { pin: Node.Top; size: Qt.size(936, comments.height); radius: Theme.smallRadius; color: Theme.ground }
-            Stack {
-                id: comments
-                pin: Node.Top; stretch: Node.Across; padding: 24; spacing: 20
-
-                Stack {
-                    name: "BoardReplyParent"
-                    pin: Node.Top; size: Qt.size(888, 0); spacing: 20
-
-                    EmptyNotice {
-                        name: "NodataFound"; picture: "Mascot/hello"; messageId: "Board_NoComments"
-                        size: Qt.size(888, 360)
-                    }
-                    MoreButton { onTapped: manager.OnClick_More() }
-                }
-                PrimaryButton { name: "btnBoardReplyWrite"; labelId: "Board_WriteComment"; icon: "edit"; pin: Node.Top; size: Qt.size(560, Theme.touch) }
-            }
+            BoardComments { manager: manager }
         }
     }
 }

@@ -81,8 +81,12 @@ void BoardMgmt::SetUpRow(Element& row, const Record& post) {
       this, [this, &row, post] { BoardReplyPapulate(&row["btnDetail"], &row, post); });
   row["btnHidden"].SetOnClick(this,
                               [this, &row] { BoardReplyUnPapulate(&row["btnHidden"], &row); });
-  row["btnBoardReplyWrite"].SetOnClick(this, [this, &row, group, post] {
-    OnClick_BoardReplyOpen(&row, group, &row["btnBoardReplyWrite"], post);
+  // The comments are made when they are first opened.
+  group->WhenMade(this, [this, &row, group, post] {
+    Element& write = (*group)["btnBoardReplyWrite"];
+    write.SetOnClick(this, [this, &row, group, &write, post] {
+      OnClick_BoardReplyOpen(&row, group, &write, post);
+    });
   });
 }
 

@@ -41,7 +41,10 @@ class LayoutAdjuster : public Component {
 
  protected:
   explicit LayoutAdjuster(std::span<const LayoutShift> shifts) : shifts_(shifts) {}
-  void Start() override { ApplyShifts(Self(), shifts_); }
+  // A view that holds back its parts is fitted when they are made.
+  void Start() override {
+    Self().WhenMade(this, [this] { ApplyShifts(Self(), shifts_); });
+  }
 
  private:
   std::span<const LayoutShift> shifts_;

@@ -29,8 +29,16 @@ void ui_language_control::Translate(Element& element) {
     }
     if (!text.isEmpty()) element.Translate(text);
   }
-  for (Element* child : element.Children()) {
-    if (child->Get<ui_language_control>() == nullptr) Translate(*child);
+  for (Element* child : element.ChildrenAsMade()) {
+    if (child->HasUnmadeParts()) {
+      // A part that is made later gets its texts then, from its own control if it has one. The
+      // wait is held by the part itself, so it ends with the part.
+      child->WhenMade(this, [this, child] {
+        if (child->Get<ui_language_control>() == nullptr) Translate(*child);
+      });
+    } else if (child->Get<ui_language_control>() == nullptr) {
+      Translate(*child);
+    }
   }
 }
 

@@ -63,6 +63,10 @@ Element* Element::Parent() const {
 
 std::vector<Element*> Element::Children() const {
   node_.MakeParts();
+  return ChildrenAsMade();
+}
+
+std::vector<Element*> Element::ChildrenAsMade() const {
   std::vector<Element*> children;
   for (Node* child : Node::NodesBelow(node_)) children.push_back(child->element());
   return children;
@@ -142,6 +146,8 @@ void Element::DestroyChildren(const QStringList& except) {
     if (!except.contains(child->Name())) child->Destroy();
   }
 }
+
+bool Element::HasUnmadeParts() const { return node_.HasUnmadeParts(); }
 
 bool Element::MakeParts() const {
   if (!node_.HasUnmadeParts()) return false;

@@ -57,6 +57,10 @@ class Element final : public QObject {
 
   Element* Parent() const;
   std::vector<Element*> Children() const;
+  // The same without making the parts that this view holds back.
+  std::vector<Element*> ChildrenAsMade() const;
+  // Whether this view still holds back parts that are made when it is first shown or looked into.
+  bool HasUnmadeParts() const;
   std::vector<Element*> Subtree();
   // The same without making the parts that this view or views below hold back.
   std::vector<Element*> SubtreeAsMade();

@@ -33,7 +33,10 @@ void CollectNodes(const QQuickItem& item, std::vector<Node*>& nodes) {
 
 Node::Node(QQuickItem* parent) : QQuickItem(parent) {
   setAcceptedMouseButtons(Qt::LeftButton);
-  connect(this, &QQuickItem::scaleChanged, this, &Node::Place);
+  connect(this, &QQuickItem::scaleChanged, this, [this] {
+    MakeIfShown();
+    Place();
+  });
 }
 
 void Node::SetPin(Pin pin) {
@@ -68,6 +71,7 @@ void Node::SetStretch(Stretch stretch) {
 
 void Node::SetActive(bool active) {
   if (std::exchange(active_, active) == active) return;
+  MakeIfShown();
   Place();
   emit activeChanged();
 }
@@ -249,9 +253,13 @@ bool Node::IsInWorld() const {
   return false;
 }
 
+void Node::MakeIfShown() {
+  if (unmade_parts_ && !IsHeldBack()) MakeParts();
+}
+
 void Node::MakeShownParts(Node& node) {
   if (node.element_.IsDestroyed()) return;
-  if (node.unmade_parts_ && !node.IsParked()) return node.MakeParts();
+  if (node.unmade_parts_ && !node.IsHeldBack()) return node.MakeParts();
   for (Node* child : NodesBelow(node)) MakeShownParts(*child);
 }
 

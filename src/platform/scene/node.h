@@ -79,7 +79,7 @@ class Node : public QQuickItem {
   // Makes the held-back parts, wakes their components, and does the same for the parts below them
   // that are not parked. Nothing for a node that holds nothing back.
   void MakeParts();
-  // Makes the parts of every node at or below `node` that is not parked.
+  // Makes the parts of every node at or below `node` that is neither parked nor hidden.
   static void MakeShownParts(Node& node);
 
  signals:
@@ -112,6 +112,9 @@ class Node : public QQuickItem {
   void UpdateVisibility();
   void Trigger(PointerEvent event);
   bool IsParked() const { return at_.x() == kParkingX; }
+  // Held-back parts wait while the node is parked or hidden.
+  bool IsHeldBack() const { return IsParked() || !TakesRoom(); }
+  void MakeIfShown();
   bool IsInWorld() const;
 
   Element element_{*this};
@@ -145,11 +148,11 @@ class Node : public QQuickItem {
   std::vector<std::function<void()>> when_made_;
 };
 
-// A view whose children are made when it is first opened or looked into, rather than with its
-// scene: most windows of a scene are never opened on a visit, and they made up most of its cost.
-// Children that carry an id are made at once, as others may refer to them from the start; so are
-// the node's own name, place and properties. A view that is not parked when its scene is built is
-// made whole at once.
+// A view whose children are made when it is first opened, shown or looked into, rather than with
+// its scene or its row: most windows of a scene are never opened on a visit, nor most rows' hidden
+// parts, and they made up most of the cost. Children that carry an id are made at once, as others
+// may refer to them from the start; so are the node's own name, place and properties. A view that
+// is neither parked nor hidden when it is built is made whole at once.
 class LazyNode : public Node {
   Q_OBJECT
   QML_ELEMENT

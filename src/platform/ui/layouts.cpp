@@ -13,6 +13,13 @@ void Stack::componentComplete() {
   Rearrange();
 }
 
+// Each child takes the new size on its own; the stack then arranges them once, where each of them
+// would have arranged all the others again.
+void Stack::geometryChange(const QRectF& now, const QRectF& before) {
+  const auto arranged_after = HoldArrangement();
+  Node::geometryChange(now, before);
+}
+
 std::shared_ptr<void> Stack::HoldArrangement() {
   ++holds_;
   return std::shared_ptr<void>(nullptr, [stack = QPointer<Stack>(this)](void*) {

@@ -25,6 +25,7 @@ class Stack : public Node {
  protected:
   void PlaceChild(Node& child) override;
   void componentComplete() override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
   // Positions the children and returns the length that they need, without the padding.
   virtual double Arrange(const std::vector<Node*>& children);
 
