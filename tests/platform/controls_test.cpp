@@ -247,6 +247,43 @@ TEST_F(Overlaps, ATextOrControlIsFoundOnlyWhereItIsDrawnIntoANeighbour) {
   EXPECT_THAT(found, ElementsAre("Notice > Mascot"));
 }
 
+using Fills = Sandbox;
+
+// A see-through fill is as deep all over, with no seam where its corners meet the rest, and an
+// outline runs round its edge.
+TEST_F(Fills, ARoundedFillPaintsEachPixelOnceAndItsOutlineOnTheEdge) {
+  Add("TestFills");
+  Frames(2);
+  const QImage screen = Stage::Current().grabWindow();
+  const auto rect = [](const Element& element) {
+    return element.node().mapRectToScene(element.node().boundingRect()).toAlignedRect();
+  };
+  const auto near = [](QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+           std::abs(a.blue() - b.blue()) <= 2;
+  };
+
+  const QRect pill = rect(Scene::Object("Pill"));
+  const QColor half_blue(127, 127, 255);
+  EXPECT_EQ(screen.pixelColor(pill.topLeft()), QColor(Qt::white));
+  // Down the middle, and through the corners where their arcs leave room.
+  for (int y = pill.top() + 2; y < pill.bottom() - 1; ++y) {
+    EXPECT_TRUE(near(screen.pixelColor(pill.center().x(), y), half_blue)) << y;
+  }
+  for (int y = pill.top() + 8; y < pill.bottom() - 7; ++y) {
+    for (const int x : {pill.left() + 15, pill.right() - 15}) {
+      EXPECT_TRUE(near(screen.pixelColor(x, y), half_blue)) << x << "," << y;
+    }
+  }
+
+  const QRect framed = rect(Scene::Object("Framed"));
+  const int middle = framed.center().y();
+  EXPECT_EQ(screen.pixelColor(framed.left() + 2, middle), QColor(Qt::red));
+  EXPECT_EQ(screen.pixelColor(framed.center().x(), framed.top() + 2), QColor(Qt::red));
+  EXPECT_EQ(screen.pixelColor(framed.left() + 10, middle), QColor(Qt::white));
+  EXPECT_EQ(screen.pixelColor(framed.topLeft()), QColor(Qt::white));
+}
+
 using Physics = Sandbox;
 
 TEST_F(Physics, ABodyFallsWhenLetGoAndRestsOnTheFloor) {

@@ -186,6 +186,29 @@ TEST_F(Parts, AParkedWindowIsMadeWhenOpenedOrLookedInto) {
   }
 }
 
+// A hidden part, such as a post's comments, waits until it is shown or looked into, and then gets
+// the texts of the row that holds it.
+TEST_F(Parts, AHiddenPartOfARowIsMadeWhenShownOrLookedInto) {
+  const std::pair<const char*, std::function<void(Element&)>> kNeeds[] = {
+      {"shown", [](Element& row) { row.SetShown("Fold", true); }},
+      {"found", [](Element& row) { EXPECT_NE(row.Find("Hidden"), nullptr); }},
+  };
+  for (const auto& [need, act] : kNeeds) {
+    SCOPED_TRACE(need);
+    Element& row = Add("TestFoldingRow");
+    EXPECT_EQ(row["Title"].Text(), LanguageText::GetDisplayText("Common_Close"));
+    row.SetShown("Fold", false);
+    EXPECT_TRUE(row["Fold"].HasUnmadeParts());
+    EXPECT_FALSE(Holds(row, "Hidden"));
+
+    act(row);
+    EXPECT_FALSE(row["Fold"].HasUnmadeParts());
+    EXPECT_EQ(row["Hidden"].Text(), LanguageText::GetDisplayText("Common_Close"));
+    row.Destroy();
+    Frames();
+  }
+}
+
 TEST_F(Parts, AShownWindowIsMadeWithItsSceneAndAParkedOneIsFreedUnmade) {
   EXPECT_FALSE(Add("TestShownWindow").node().HasUnmadeParts());
   EXPECT_EQ(Scene::Object("ShownWindow")["Caption"].Text(),

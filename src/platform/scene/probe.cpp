@@ -10,6 +10,7 @@
 #include "platform/scene/stage.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/rounded_fill.h"
 #include "platform/ui/text_node.h"
 
 namespace velomar::Probe {
@@ -107,6 +108,7 @@ QRectF TextInk(const Element& text) {
 // clear through.
 bool PaintsItself(const QQuickItem& item) {
   if (!item.isVisible() || !item.flags().testFlag(QQuickItem::ItemHasContents)) return false;
+  if (const auto* fill = qobject_cast<const RoundedFill*>(&item)) return fill->Paints();
   if (!item.inherits("QQuickRectangle")) return true;
   const auto border = item.property("border").value<QObject*>();
   return item.property("color").value<QColor>().alpha() > 0 ||

@@ -12,6 +12,6 @@ Node {
     Plate {
         id: fill
         color: box.shade
-        border.color: box.outline
+        outline: box.outline
     }
 }

@@ -1,0 +1,184 @@
+#include "platform/ui/rounded_fill.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGRectangleNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/run_wide.h"
+
+namespace velomar {
+namespace {
+
+struct Look {
+  QSizeF size;
+  QColor fill;
+  QColor outline;
+  // Both in whole pixels, and no more than the rectangle allows.
+  int radius = 0;
+  int outline_width = 0;
+
+  bool operator==(const Look&) const = default;
+};
+
+Look LookOf(QSizeF size, QColor fill, QColor outline, double radius, int outline_width) {
+  const double shorter = std::min(size.width(), size.height());
+  Look look{.size = size, .fill = fill, .outline = outline};
+  look.radius = int(std::floor(std::clamp(radius, 0.0, shorter / 2)));
+  look.outline_width = std::clamp(outline_width, 0, int(std::floor(shorter / 2)));
+  if (look.radius > 0) look.outline_width = std::min(look.outline_width, look.radius);
+  return look;
+}
+
+// The four corners of a look, as one round picture twice the radius across.
+struct Corners {
+  QCache<QString, QPixmap> drawn{qsizetype{2} * 1024 * 1024};
+};
+constinit RunWide<Corners> kCorners;
+
+QPixmap CornersOf(const Look& look) {
+  const QString key = QString::asprintf("%d %d %x %x", look.radius, look.outline_width,
+                                        look.fill.rgba(), look.outline.rgba());
+  if (const QPixmap* cached = kCorners->drawn.object(key)) return *cached;
+  const int across = 2 * look.radius;
+  QPixmap corners(across, across);
+  corners.fill(Qt::transparent);
+  QPainter painter(&corners);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  const int inset = look.outline_width;
+  if (inset > 0) {
+    painter.setBrush(look.outline);
+    painter.drawEllipse(QRectF(0, 0, across, across));
+  }
+  if (across > 2 * inset) {
+    painter.setBrush(look.fill);
+    painter.drawEllipse(QRectF(inset, inset, across - 2 * inset, across - 2 * inset));
+  }
+  painter.end();
+  kCorners->drawn.insert(key, new QPixmap(corners), qsizetype{across} * across * 4);
+  return corners;
+}
+
+void Fill(QPainter& painter, double x, double y, double width, double height, const QColor& color) {
+  if (width > 0 && height > 0 && color.alpha() > 0)
+    painter.fillRect(QRectF(x, y, width, height), color);
+}
+
+// Paints each pixel once, so that a see-through colour is as deep everywhere.
+void Paint(QPainter& painter, const Look& look, const QPixmap& corners) {
+  const double w = look.size.width(), h = look.size.height();
+  const int r = look.radius, o = look.outline_width;
+  if (r == 0) {
+    Fill(painter, o, o, w - 2 * o, h - 2 * o, look.fill);
+    if (o == 0) return;
+    Fill(painter, 0, 0, w, o, look.outline);
+    Fill(painter, 0, h - o, w, o, look.outline);
+    Fill(painter, 0, o, o, h - 2 * o, look.outline);
+    Fill(painter, w - o, o, o, h - 2 * o, look.outline);
+    return;
+  }
+  painter.drawPixmap(QPointF(0, 0), corners, QRectF(0, 0, r, r));
+  painter.drawPixmap(QPointF(w - r, 0), corners, QRectF(r, 0, r, r));
+  painter.drawPixmap(QPointF(0, h - r), corners, QRectF(0, r, r, r));
+  painter.drawPixmap(QPointF(w - r, h - r), corners, QRectF(r, r, r, r));
+  // Between the corners along the top and the bottom, then the band between them.
+  Fill(painter, r, 0, w - 2 * r, o, look.outline);
+  Fill(painter, r, o, w - 2 * r, r - o, look.fill);
+  Fill(painter, r, h - o, w - 2 * r, o, look.outline);
+  Fill(painter, r, h - r, w - 2 * r, r - o, look.fill);
+  Fill(painter, 0, r, o, h - 2 * r, look.outline);
+  Fill(painter, w - o, r, o, h - 2 * r, look.outline);
+  Fill(painter, o, r, w - 2 * o, h - 2 * r, look.fill);
+}
+
+class FillNode : public QSGRenderNode {
+ public:
+  explicit FillNode(QQuickWindow& window) : window_(window) {}
+
+  void Show(const Look& look) {
+    if (look == look_) return;
+    look_ = look;
+    corners_ = look.radius > 0 ? CornersOf(look) : QPixmap();
+    markDirty(QSGNode::DirtyMaterial);
+  }
+
+  void render(const RenderState* state) override {
+    QSGRendererInterface* renderer = window_.rendererInterface();
+    auto* painter = static_cast<QPainter*>(
+        renderer->getResource(&window_, QSGRendererInterface::PainterResource));
+    if (painter == nullptr) return;
+    // The clip is in window pixels, so it comes before the node's own transform.
+    if (const QRegion* clip = state->clipRegion(); clip != nullptr && !clip->isEmpty())
+      painter->setClipRegion(*clip, Qt::ReplaceClip);
+    // On whole pixels, or the corners and the bands between them would round apart and leave seams.
+    QTransform transform = matrix()->toTransform();
+    if (transform.type() <= QTransform::TxTranslate)
+      transform = QTransform::fromTranslate(std::round(transform.dx()), std::round(transform.dy()));
+    painter->setTransform(transform);
+    painter->setOpacity(inheritedOpacity());
+    Paint(*painter, look_, corners_);
+  }
+  StateFlags changedStates() const override { return {}; }
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  QRectF rect() const override { return {{}, look_.size}; }
+
+ private:
+  QQuickWindow& window_;
+  Look look_;
+  QPixmap corners_;
+};
+
+}  // namespace
+
+RoundedFill::RoundedFill(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &RoundedFill::lookChanged, this, &QQuickItem::update);
+  connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
+  connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
+}
+
+template <typename T>
+void RoundedFill::Change(T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  emit lookChanged();
+}
+
+void RoundedFill::SetColor(const QColor& color) { Change(color_, color); }
+void RoundedFill::SetOutline(const QColor& outline) { Change(outline_, outline); }
+void RoundedFill::SetPixelRadius(double radius) { Change(pixel_radius_, radius); }
+void RoundedFill::SetPixelOutline(int width) { Change(pixel_outline_, width); }
+
+QSGNode* RoundedFill::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+  const Look look = LookOf(size(), color_, outline_, pixel_radius_, pixel_outline_);
+  if (look.size.isEmpty() || !Paints()) {
+    delete old;
+    return nullptr;
+  }
+  // Other renderers have no painter to lend; there the corners stay square.
+  if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+    auto* node = dynamic_cast<QSGRectangleNode*>(old);
+    if (node == nullptr) {
+      delete old;
+      node = window()->createRectangleNode();
+    }
+    node->setRect(boundingRect());
+    node->setColor(color_);
+    return node;
+  }
+  auto* node = dynamic_cast<FillNode*>(old);
+  if (node == nullptr) {
+    delete old;
+    node = new FillNode(*window());
+  }
+  node->Show(look);
+  return node;
+}
+
+}  // namespace velomar
