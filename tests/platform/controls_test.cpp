@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -245,6 +246,14 @@ TEST_F(Overlaps, ATextOrControlIsFoundOnlyWhereItIsDrawnIntoANeighbour) {
   for (const Probe::Overlap& overlap : Probe::FindOverlaps())
     found.push_back(overlap.drawn->Name() + " > " + overlap.into->Name());
   EXPECT_THAT(found, ElementsAre("Notice > Mascot"));
+}
+
+// Letters are looked for among the app's own fonts, which hold every script of its texts.
+TEST_F(Controls, TextsChooseAmongTheAppsFontsOnly) {
+  const QStringList families = QFontDatabase::families();
+  for (const char* family : {"Noto Sans", "Noto Sans CJK JP", "Noto Color Emoji"})
+    EXPECT_TRUE(families.contains(family)) << family;
+  EXPECT_FALSE(families.contains("DejaVu Sans"));
 }
 
 using Fills = Sandbox;

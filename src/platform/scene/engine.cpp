@@ -20,6 +20,7 @@
 #include "platform/scene/stage.h"
 #include "platform/scene/world.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/sprites.h"
 
 namespace velomar {
@@ -79,6 +80,7 @@ std::unique_ptr<QObject> Engine::MakeApplication(int& argc, char** argv, Display
   if (geteuid() == 0) SetUnlessGiven("QTWEBENGINE_DISABLE_SANDBOX", "1");
   // Lets the web view be loaded late, on first use.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  Fonts::UseOnlyTheAppsFonts();
   QCoreApplication::setApplicationName("Velomar");
   QCoreApplication::setApplicationVersion(VELOMAR_VERSION);
   return std::make_unique<QGuiApplication>(argc, argv);

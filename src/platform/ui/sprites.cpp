@@ -20,10 +20,11 @@
 namespace velomar {
 namespace {
 
-constexpr qsizetype kCacheBytes = qsizetype{8} * 1024 * 1024;
-// A scene's background is drawn once for the scene and would only crowd out the small pictures
-// that every scene shares, such as icons and buttons.
-constexpr qsizetype kLargestCached = kCacheBytes / 2;
+constexpr qsizetype kCacheBytes = qsizetype{16} * 1024 * 1024;
+// Room for the two backdrops that a learner comes back to most, the lobby's and the map's road,
+// which took a fifth of each return to the map to draw; a larger picture would crowd out the small
+// ones that every scene shares, such as icons and buttons.
+constexpr qsizetype kLargestCached = qsizetype{7} * 1024 * 1024;
 
 QString FileOf(const QString& name) { return ":/sprites/" + name + ".svg"; }
 
