@@ -13,6 +13,7 @@
 #include "platform/physics/body.h"
 #include "platform/scene/probe.h"
 #include "platform/scene/stage.h"
+#include "platform/ui/dot_row.h"
 #include "platform/ui/text_node.h"
 #include "platform/ui/texture.h"
 #include "tests/support/sandbox.h"
@@ -291,6 +292,25 @@ TEST_F(Fills, ARoundedFillPaintsEachPixelOnceAndItsOutlineOnTheEdge) {
   EXPECT_EQ(screen.pixelColor(framed.center().x(), framed.top() + 2), QColor(Qt::red));
   EXPECT_EQ(screen.pixelColor(framed.left() + 10, middle), QColor(Qt::white));
   EXPECT_EQ(screen.pixelColor(framed.topLeft()), QColor(Qt::white));
+}
+
+// A row of page dots is one picture: the marked dot filled, the others ringed.
+TEST_F(Fills, PageDotsMarkTheCurrentPage) {
+  Element& row = Add("TestFills")["Dots"];
+  qobject_cast<DotRow*>(&row.node())->Show(5, 1);
+  Frames(2);
+  const QImage screen = Stage::Current().grabWindow();
+  const QRectF rect = row.node().mapRectToScene(row.node().boundingRect());
+  const auto at = [&](int dot, double from_centre) {
+    return screen.pixelColor(
+        QPointF(rect.center().x() + (dot - 2) * 35 + from_centre, rect.center().y()).toPoint());
+  };
+  EXPECT_EQ(at(1, 0), QColor("orange"));
+  EXPECT_EQ(at(1, 10), QColor("orange"));
+  for (const int dot : {0, 2, 3, 4}) {
+    EXPECT_EQ(at(dot, 0), QColor(Qt::white)) << dot;
+    EXPECT_EQ(at(dot, 10.5), QColor("gray")) << dot;
+  }
 }
 
 using Physics = Sandbox;

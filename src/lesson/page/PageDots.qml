@@ -8,4 +8,9 @@ Node {
     size: Qt.size(0, 24)
 
     SlidePageControl {}
+    DotRow {
+        name: "Dots"
+        currentColor: Theme.reward; otherColor: "white"; outline: Theme.iconInk
+        dotSize: 24; spacing: 35; outlineWidth: 3
+    }
 }

@@ -1,16 +1,15 @@
 #include "lesson/page/slide_page_control.h"
 
+#include "platform/ui/dot_row.h"
+
 namespace velomar {
 
 void slide_page_control::SetSlide_Paging(int total_page, int current_page) {
   constexpr double kDotDistance = 35;
-  Self().DestroyChildren();
   Self().SetWidth(total_page * kDotDistance);
-  for (int page = 0; page < total_page; ++page) {
-    Element& dot = Self().Instantiate("Prefab/PageDot");
-    dot.SetX((page - (total_page - 1) / 2.0) * kDotDistance);
-    if (page != current_page) dot.SetTint(kWhite);
-  }
+  Element& row = Self()["Dots"];
+  row.SetSize(Self().Size());
+  if (auto* dots = qobject_cast<DotRow*>(&row.node())) dots->Show(total_page, current_page);
 }
 
 }  // namespace velomar

@@ -3,13 +3,11 @@
 #include <QCache>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSGRectangleNode>
-#include <QSGRenderNode>
-#include <QSGRendererInterface>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/scene/run_wide.h"
+#include "platform/ui/painter_node.h"
 
 namespace velomar {
 namespace {
@@ -71,7 +69,7 @@ void Fill(QPainter& painter, double x, double y, double width, double height, co
 }
 
 // Paints each pixel once, so that a see-through colour is as deep everywhere.
-void Paint(QPainter& painter, const Look& look, const QPixmap& corners) {
+void PaintFill(QPainter& painter, const Look& look, const QPixmap& corners) {
   const double w = look.size.width(), h = look.size.height();
   const int r = look.radius, o = look.outline_width;
   if (r == 0) {
@@ -97,39 +95,21 @@ void Paint(QPainter& painter, const Look& look, const QPixmap& corners) {
   Fill(painter, o, r, w - 2 * o, h - 2 * r, look.fill);
 }
 
-class FillNode : public QSGRenderNode {
+class FillNode : public PainterNode {
  public:
-  explicit FillNode(QQuickWindow& window) : window_(window) {}
+  using PainterNode::PainterNode;
 
   void Show(const Look& look) {
     if (look == look_) return;
     look_ = look;
+    size_ = look.size;
     corners_ = look.radius > 0 ? CornersOf(look) : QPixmap();
     markDirty(QSGNode::DirtyMaterial);
   }
 
-  void render(const RenderState* state) override {
-    QSGRendererInterface* renderer = window_.rendererInterface();
-    auto* painter = static_cast<QPainter*>(
-        renderer->getResource(&window_, QSGRendererInterface::PainterResource));
-    if (painter == nullptr) return;
-    // The clip is in window pixels, so it comes before the node's own transform.
-    if (const QRegion* clip = state->clipRegion(); clip != nullptr && !clip->isEmpty())
-      painter->setClipRegion(*clip, Qt::ReplaceClip);
-    // On whole pixels, or the corners and the bands between them would round apart and leave seams.
-    QTransform transform = matrix()->toTransform();
-    if (transform.type() <= QTransform::TxTranslate)
-      transform = QTransform::fromTranslate(std::round(transform.dx()), std::round(transform.dy()));
-    painter->setTransform(transform);
-    painter->setOpacity(inheritedOpacity());
-    Paint(*painter, look_, corners_);
-  }
-  StateFlags changedStates() const override { return {}; }
-  RenderingFlags flags() const override { return BoundedRectRendering; }
-  QRectF rect() const override { return {{}, look_.size}; }
-
  private:
-  QQuickWindow& window_;
+  void Paint(QPainter& painter) const override { PaintFill(painter, look_, corners_); }
+
   Look look_;
   QPixmap corners_;
 };
@@ -161,16 +141,10 @@ QSGNode* RoundedFill::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*
     delete old;
     return nullptr;
   }
-  // Other renderers have no painter to lend; there the corners stay square.
-  if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
-    auto* node = dynamic_cast<QSGRectangleNode*>(old);
-    if (node == nullptr) {
-      delete old;
-      node = window()->createRectangleNode();
-    }
-    node->setRect(boundingRect());
-    node->setColor(color_);
-    return node;
+  if (!LendsPainter(*window())) {
+    const QPixmap corners = look.radius > 0 ? CornersOf(look) : QPixmap();
+    return PaintedTexture(*window(), old, look.size,
+                          [&](QPainter& painter) { PaintFill(painter, look, corners); });
   }
   auto* node = dynamic_cast<FillNode*>(old);
   if (node == nullptr) {
