@@ -8,7 +8,7 @@
 namespace velomar {
 
 // A long step's pages each showed a dot for every page, made one view each: their making took a
-// fifth of opening the step.
+// tenth of opening the step.
 class DotRow : public Node {
   Q_OBJECT
   QML_ELEMENT
