@@ -4,8 +4,8 @@
 namespace velomar::Fonts {
 
 // Lets the system's font matching choose among the app's own fonts only, before the first text is
-// set: matching among every installed font took a sixth of a launch, for each size of letters
-// anew. Does nothing where a font setup is given, or where the app's fonts are not where it
+// set: matching among every installed font took about a seventh of a launch, for each size of
+// letters anew. Does nothing where a font setup is given, or where the app's fonts are not where it
 // expects them, and then every installed font is used, as before.
 void UseOnlyTheAppsFonts();
 
