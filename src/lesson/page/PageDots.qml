@@ -10,6 +10,7 @@ Node {
     SlidePageControl {}
     DotRow {
         name: "Dots"
+        stretch: Node.Fill
         currentColor: Theme.reward; otherColor: "white"; outline: Theme.iconInk
         dotSize: 24; spacing: 35; outlineWidth: 3
     }

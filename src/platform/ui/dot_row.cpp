@@ -18,19 +18,19 @@ struct Dots {
   double dot_size = 0, spacing = 0, outline_width = 0;
 
   bool operator==(const Dots&) const = default;
+  void Paint(QPainter& painter) const;
 };
 
 // The marked dot is filled with its colour; the others have a ring round their own.
-void PaintDots(QPainter& painter, const Dots& dots) {
+void Dots::Paint(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
-  const double radius = dots.dot_size / 2;
-  const double inner = std::max(0.0, radius - dots.outline_width);
-  for (int dot = 0; dot < dots.count; ++dot) {
-    const QPointF centre(dots.size.width() / 2 + (dot - (dots.count - 1) / 2.0) * dots.spacing,
-                         dots.size.height() / 2);
-    if (dot == dots.current) {
-      painter.setBrush(dots.current_color);
+  const double radius = dot_size / 2;
+  const double inner = std::max(0.0, radius - outline_width);
+  for (int dot = 0; dot < count; ++dot) {
+    const QPointF centre(size.width() / 2 + (dot - (count - 1) / 2.0) * spacing, size.height() / 2);
+    if (dot == current) {
+      painter.setBrush(current_color);
       painter.drawEllipse(centre, radius, radius);
       continue;
     }
@@ -38,28 +38,11 @@ void PaintDots(QPainter& painter, const Dots& dots) {
     QPainterPath ring;
     ring.addEllipse(centre, radius, radius);
     ring.addEllipse(centre, inner, inner);
-    painter.fillPath(ring, dots.outline);
-    painter.setBrush(dots.other_color);
+    painter.fillPath(ring, outline);
+    painter.setBrush(other_color);
     painter.drawEllipse(centre, inner, inner);
   }
 }
-
-class DotsNode : public PainterNode {
- public:
-  using PainterNode::PainterNode;
-
-  void Show(const Dots& dots) {
-    if (dots == dots_) return;
-    dots_ = dots;
-    size_ = dots.size;
-    markDirty(QSGNode::DirtyMaterial);
-  }
-
- private:
-  void Paint(QPainter& painter) const override { PaintDots(painter, dots_); }
-
-  Dots dots_;
-};
 
 }  // namespace
 
@@ -77,11 +60,13 @@ void DotRow::Show(int count, int current) {
 }
 
 QSGNode* DotRow::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
-  if (count_ == 0 || size().isEmpty()) {
+  // The item's own size: a stretched node's `size` is what it adds to its parent's.
+  const QSizeF size = QQuickItem::size();
+  if (count_ == 0 || size.isEmpty()) {
     delete old;
     return nullptr;
   }
-  const Dots dots{.size = size(),
+  const Dots dots{.size = size,
                   .count = count_,
                   .current = current_,
                   .current_color = current_color_,
@@ -90,17 +75,7 @@ QSGNode* DotRow::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
                   .dot_size = dot_size_,
                   .spacing = spacing_,
                   .outline_width = outline_width_};
-  if (!LendsPainter(*window())) {
-    return PaintedTexture(*window(), old, dots.size,
-                          [&](QPainter& painter) { PaintDots(painter, dots); });
-  }
-  auto* node = dynamic_cast<DotsNode*>(old);
-  if (node == nullptr) {
-    delete old;
-    node = new DotsNode(*window());
-  }
-  node->Show(dots);
-  return node;
+  return PaintedNode(*window(), old, dots);
 }
 
 }  // namespace velomar

@@ -24,8 +24,6 @@ class DotRow : public Node {
 
   // `count` dots, centred, with the one at `current` marked; none when it is out of range.
   void Show(int count, int current);
-  int count() const { return count_; }
-  int current() const { return current_; }
 
  signals:
   void lookChanged();

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/scene/run_wide.h"
 #include "platform/ui/painter_node.h"
@@ -19,18 +20,15 @@ struct Look {
   // Both in whole pixels, and no more than the rectangle allows.
   int radius = 0;
   int outline_width = 0;
+  // Drawn from the rest, so it takes no part in comparing looks.
+  QPixmap corners;
 
-  bool operator==(const Look&) const = default;
+  bool operator==(const Look& other) const {
+    return std::tie(size, fill, outline, radius, outline_width) ==
+           std::tie(other.size, other.fill, other.outline, other.radius, other.outline_width);
+  }
+  void Paint(QPainter& painter) const;
 };
-
-Look LookOf(QSizeF size, QColor fill, QColor outline, double radius, int outline_width) {
-  const double shorter = std::min(size.width(), size.height());
-  Look look{.size = size, .fill = fill, .outline = outline};
-  look.radius = int(std::floor(std::clamp(radius, 0.0, shorter / 2)));
-  look.outline_width = std::clamp(outline_width, 0, int(std::floor(shorter / 2)));
-  if (look.radius > 0) look.outline_width = std::min(look.outline_width, look.radius);
-  return look;
-}
 
 // The four corners of a look, as one round picture twice the radius across.
 struct Corners {
@@ -63,22 +61,32 @@ QPixmap CornersOf(const Look& look) {
   return corners;
 }
 
+Look LookOf(QSizeF size, QColor fill, QColor outline, double radius, int outline_width) {
+  const double shorter = std::min(size.width(), size.height());
+  Look look{.size = size, .fill = fill, .outline = outline};
+  look.radius = int(std::floor(std::clamp(radius, 0.0, shorter / 2)));
+  look.outline_width = std::clamp(outline_width, 0, int(std::floor(shorter / 2)));
+  if (look.radius > 0) look.outline_width = std::min(look.outline_width, look.radius);
+  if (look.radius > 0) look.corners = CornersOf(look);
+  return look;
+}
+
 void Fill(QPainter& painter, double x, double y, double width, double height, const QColor& color) {
   if (width > 0 && height > 0 && color.alpha() > 0)
     painter.fillRect(QRectF(x, y, width, height), color);
 }
 
 // Paints each pixel once, so that a see-through colour is as deep everywhere.
-void PaintFill(QPainter& painter, const Look& look, const QPixmap& corners) {
-  const double w = look.size.width(), h = look.size.height();
-  const int r = look.radius, o = look.outline_width;
+void Look::Paint(QPainter& painter) const {
+  const double w = size.width(), h = size.height();
+  const int r = radius, o = outline_width;
   if (r == 0) {
-    Fill(painter, o, o, w - 2 * o, h - 2 * o, look.fill);
+    Fill(painter, o, o, w - 2 * o, h - 2 * o, fill);
     if (o == 0) return;
-    Fill(painter, 0, 0, w, o, look.outline);
-    Fill(painter, 0, h - o, w, o, look.outline);
-    Fill(painter, 0, o, o, h - 2 * o, look.outline);
-    Fill(painter, w - o, o, o, h - 2 * o, look.outline);
+    Fill(painter, 0, 0, w, o, outline);
+    Fill(painter, 0, h - o, w, o, outline);
+    Fill(painter, 0, o, o, h - 2 * o, outline);
+    Fill(painter, w - o, o, o, h - 2 * o, outline);
     return;
   }
   painter.drawPixmap(QPointF(0, 0), corners, QRectF(0, 0, r, r));
@@ -86,33 +94,14 @@ void PaintFill(QPainter& painter, const Look& look, const QPixmap& corners) {
   painter.drawPixmap(QPointF(0, h - r), corners, QRectF(0, r, r, r));
   painter.drawPixmap(QPointF(w - r, h - r), corners, QRectF(r, r, r, r));
   // Between the corners along the top and the bottom, then the band between them.
-  Fill(painter, r, 0, w - 2 * r, o, look.outline);
-  Fill(painter, r, o, w - 2 * r, r - o, look.fill);
-  Fill(painter, r, h - o, w - 2 * r, o, look.outline);
-  Fill(painter, r, h - r, w - 2 * r, r - o, look.fill);
-  Fill(painter, 0, r, o, h - 2 * r, look.outline);
-  Fill(painter, w - o, r, o, h - 2 * r, look.outline);
-  Fill(painter, o, r, w - 2 * o, h - 2 * r, look.fill);
+  Fill(painter, r, 0, w - 2 * r, o, outline);
+  Fill(painter, r, o, w - 2 * r, r - o, fill);
+  Fill(painter, r, h - o, w - 2 * r, o, outline);
+  Fill(painter, r, h - r, w - 2 * r, r - o, fill);
+  Fill(painter, 0, r, o, h - 2 * r, outline);
+  Fill(painter, w - o, r, o, h - 2 * r, outline);
+  Fill(painter, o, r, w - 2 * o, h - 2 * r, fill);
 }
-
-class FillNode : public PainterNode {
- public:
-  using PainterNode::PainterNode;
-
-  void Show(const Look& look) {
-    if (look == look_) return;
-    look_ = look;
-    size_ = look.size;
-    corners_ = look.radius > 0 ? CornersOf(look) : QPixmap();
-    markDirty(QSGNode::DirtyMaterial);
-  }
-
- private:
-  void Paint(QPainter& painter) const override { PaintFill(painter, look_, corners_); }
-
-  Look look_;
-  QPixmap corners_;
-};
 
 }  // namespace
 
@@ -141,18 +130,7 @@ QSGNode* RoundedFill::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*
     delete old;
     return nullptr;
   }
-  if (!LendsPainter(*window())) {
-    const QPixmap corners = look.radius > 0 ? CornersOf(look) : QPixmap();
-    return PaintedTexture(*window(), old, look.size,
-                          [&](QPainter& painter) { PaintFill(painter, look, corners); });
-  }
-  auto* node = dynamic_cast<FillNode*>(old);
-  if (node == nullptr) {
-    delete old;
-    node = new FillNode(*window());
-  }
-  node->Show(look);
-  return node;
+  return PaintedNode(*window(), old, look);
 }
 
 }  // namespace velomar
