@@ -80,7 +80,7 @@ std::unique_ptr<QObject> Engine::MakeApplication(int& argc, char** argv, Display
   if (geteuid() == 0) SetUnlessGiven("QTWEBENGINE_DISABLE_SANDBOX", "1");
   // Lets the web view be loaded late, on first use.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  Fonts::UseOnlyTheAppsFonts();
+  AppFonts::UseOnlyTheAppsFonts();
   QCoreApplication::setApplicationName("Velomar");
   QCoreApplication::setApplicationVersion(VELOMAR_VERSION);
   return std::make_unique<QGuiApplication>(argc, argv);

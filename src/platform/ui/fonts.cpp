@@ -8,10 +8,10 @@
 #include <QStringList>
 #include <algorithm>
 
-namespace velomar::Fonts {
+namespace velomar::AppFonts {
 namespace {
 
-// The families of TextNode::FontOf, and where the system keeps them.
+// Where the system keeps the families.
 constexpr char kSetup[] = R"(<?xml version="1.0"?>
 <fontconfig>
   <dir>/usr/share/fonts</dir>
@@ -30,7 +30,6 @@ constexpr char kSetup[] = R"(<?xml version="1.0"?>
   </selectfont>
 </fontconfig>
 )";
-const QStringList kFamilies = {"Noto Sans", "Noto Sans CJK JP", "Noto Color Emoji"};
 
 bool HoldsEveryFamily(FcConfig* config) {
   QSet<QString> found;
@@ -44,11 +43,16 @@ bool HoldsEveryFamily(FcConfig* config) {
       }
     }
   }
-  return std::ranges::all_of(kFamilies,
+  return std::ranges::all_of(Families(),
                              [&](const QString& family) { return found.contains(family); });
 }
 
 }  // namespace
+
+const QStringList& Families() {
+  static const QStringList families = {"Noto Sans", "Noto Sans CJK JP", "Noto Color Emoji"};
+  return families;
+}
 
 void UseOnlyTheAppsFonts() {
   if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
@@ -63,4 +67,4 @@ void UseOnlyTheAppsFonts() {
   FcConfigDestroy(config);
 }
 
-}  // namespace velomar::Fonts
+}  // namespace velomar::AppFonts

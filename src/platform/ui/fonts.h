@@ -1,7 +1,13 @@
 // Where the app's texts find their letters.
 #pragma once
 
-namespace velomar::Fonts {
+#include <QStringList>
+
+namespace velomar::AppFonts {
+
+// The families in which texts are set, in the order in which letters are looked for. The Japanese
+// cut gives kanji their Japanese forms, and it holds all of Hangul too.
+const QStringList& Families();
 
 // Lets the system's font matching choose among the app's own fonts only, before the first text is
 // set: matching among every installed font took about a seventh of a launch, for each size of
@@ -9,4 +15,4 @@ namespace velomar::Fonts {
 // expects them, and then every installed font is used, as before.
 void UseOnlyTheAppsFonts();
 
-}  // namespace velomar::Fonts
+}  // namespace velomar::AppFonts

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
+#include "platform/ui/fonts.h"
+
 namespace velomar {
 namespace {
 
@@ -42,9 +44,7 @@ QString TextNode::shown() const {
 }
 
 QFont TextNode::FontOf(int size, bool bold) {
-  // The Japanese cut gives kanji their Japanese forms, and it holds all of Hangul too.
-  static const QStringList families = {"Noto Sans", "Noto Sans CJK JP", "Noto Color Emoji"};
-  QFont font(families);
+  QFont font(AppFonts::Families());
   font.setPixelSize(std::max(size, 1));
   font.setBold(bold);
   // Hinted widths would not survive the window's scale.
