@@ -84,9 +84,8 @@ double StatusKib(const QString& pid, const QString& field) {
 }
 double MiB(const QString& pid = "self") { return StatusKib(pid, "VmRSS") / 1024; }
 
-// The app along the main road runs in this process, whose frames are drawn into a picture of the
-// whole screen each: those pixels are freed into the heap, which the app hands back to the system
-// every two seconds. Reading the memory at such a moment leaves the bench's own pictures out.
+// The app along the main road runs in this process. What it frees goes back to the system every
+// two seconds, so the memory is read as at such a moment.
 double AppMiB() {
   malloc_trim(0);
   return MiB();
@@ -271,12 +270,14 @@ class Bench {
 
   void Wait(double seconds) { app_->Wait(seconds); }
 
-  // One frame, drawn: without a display Qt would not draw it, so it is drawn into a picture, as a
-  // whole and not only where it changed. Gives its work in milliseconds.
+  // One frame, drawn as on a display: the window's own render loop paints what changed into the
+  // window's backing store. Without a display no update request would come, so the bench sends
+  // one every frame. Gives its work in milliseconds.
   double DrawnFrame() {
     const double before = ThreadSeconds();
     app_->Wait(kFrame);
-    (void)Stage::Current().grabWindow();
+    QEvent update_request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&Stage::Current(), &update_request);
     const double work = (ThreadSeconds() - before) * 1000;
     longest_frame_ = std::max(longest_frame_, work);
     // Frames come at the display's pace, and one that takes longer delays the next.
