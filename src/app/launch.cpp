@@ -11,6 +11,7 @@
 #include "core/text/language_text.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"
+#include "platform/ui/texture.h"
 
 namespace velomar {
 namespace {
@@ -65,6 +66,8 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options, Devices devices) {
   devices.data_folder = options.data_folder;
   devices.services.texts = LanguageText::GetDisplayText;
   auto engine = std::make_unique<Engine>(std::move(devices));
+  // The lobby's views compile in the background while the rest is made ready.
+  Scene::Load("1_lobby");
   // A folder from an earlier version may still be open to all.
   for (const QString& folder : {Folders::Persistent(), Folders::TemporaryCache()}) {
     if (!Folders::MakeOwnerOnly(folder)) qWarning().noquote() << "Cannot make" << folder;
@@ -73,7 +76,9 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options, Devices devices) {
                                                  : options.settings_file,
                  options.edition, options.server);
   CommonUtility::SetAsideWhatTheKeyCannotRead();
-  Scene::Load("1_lobby");
+  // What the lobby's views ask for first, read while they compile.
+  LanguageText::ReadBuiltIn();
+  ListSprites();
   return engine;
 }
 

@@ -44,4 +44,6 @@ QString GetDisplayText(const QString& pParms) {
 
 QString GetBuiltText(const QString& id) { return kTexts->built_in.value(id); }
 
+void ReadBuiltIn() { (void)*kTexts; }
+
 }  // namespace velomar::LanguageText

@@ -14,6 +14,8 @@ bool IsSetup();
 QString GetDisplayText(const QString& pParms);
 // The same from the built-in file, for the views on screen before the table is loaded.
 QString GetBuiltText(const QString& id);
+// Reads the built-in file now, rather than when the first view asks for a text.
+void ReadBuiltIn();
 
 }  // namespace LanguageText
 

@@ -96,11 +96,25 @@ void World::SetPaused(bool paused) {
   }
 }
 
+void World::RequestScene(const QString& name) {
+  next_scene_ = name.toLower();
+  StartCompiling(next_scene_);
+}
+
+void World::StartCompiling(const QString& name) {
+  const auto file = template_files_.constFind(name);
+  if (file == template_files_.constEnd() || templates_.contains(name)) return;
+  templates_[name] =
+      std::make_unique<QQmlComponent>(qml_.get(), *file, QQmlComponent::Asynchronous);
+}
+
 QQmlComponent* World::Template(const QString& name) {
   const auto file = template_files_.constFind(name);
   if (file == template_files_.constEnd()) return nullptr;
   auto& cached = templates_[name];
   if (!cached) cached = std::make_unique<QQmlComponent>(qml_.get(), *file);
+  // Asking again, at once, waits for what the background has begun.
+  if (cached->isLoading()) cached->loadUrl(*file, QQmlComponent::PreferSynchronous);
   return cached.get();
 }
 

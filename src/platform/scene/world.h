@@ -23,7 +23,8 @@ class World {
   void Frame();
   void SetPaused(bool paused);
 
-  void RequestScene(const QString& name) { next_scene_ = name.toLower(); }
+  // The scene comes at the next frame; its views begin to compile in the background at once.
+  void RequestScene(const QString& name);
   const QString& scene_name() const { return scene_name_; }
   Element& Root() const;
   Element& Canvas() const;
@@ -38,7 +39,9 @@ class World {
   Scheduler& scheduler() { return scheduler_; }
 
  private:
+  // A template that is still compiling in the background is waited for.
   QQmlComponent* Template(const QString& name);
+  void StartCompiling(const QString& name);
   void StartWoken();
   void FreeDestroyed();
   void SwitchScene();

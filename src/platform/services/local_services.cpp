@@ -70,7 +70,10 @@ class LocalCloud final : public CloudPlatform {
   void SetPushHandlers(PushHandlers handlers) override {
     push_ = std::move(handlers);
     Scene::Defer([this] {
-      if (registers_token_ && push_.token_received) push_.token_received(push_token_);
+      if (!registers_token_ || !push_.token_received) return;
+      // Seeding the secure random source takes a few milliseconds, which the launch need not wait.
+      if (push_token_.isEmpty()) push_token_ = Crypto::RandomUuid();
+      push_.token_received(push_token_);
     });
   }
   void SubscribeToTopic(const QString& /*topic*/, TaskCompletion done) override { Succeed(done); }
@@ -84,7 +87,7 @@ class LocalCloud final : public CloudPlatform {
   }
 
   PushHandlers push_;
-  QString push_token_ = Crypto::RandomUuid();
+  QString push_token_;
   bool registers_token_ = true;
 };
 

@@ -166,6 +166,8 @@ QSize Texture::Size() const { return image_->size(); }
 
 bool HasSprite(const QString& name) { return kLibrary->files.contains(FileOf(name)); }
 
+void ListSprites() { (void)*kLibrary; }
+
 QImage Sprites::Draw(const QString& name, const Look& look) {
   const QString key = QString::asprintf("%d %d %d %x %f ", look.size.width(), look.size.height(),
                                         look.fit, look.tint.rgba(), look.radius) +

@@ -31,5 +31,7 @@ class Texture {
 
 // Whether a built-in sprite such as "Character/crown" exists. Only known names are looked at.
 bool HasSprite(const QString& name);
+// Lists the built-in sprites now, rather than when the first picture is made.
+void ListSprites();
 
 }  // namespace velomar
