@@ -48,7 +48,7 @@ QtTest::QtTest() {
 QtTest::~QtTest() {
   QStringList unexpected = TakeWarnings();
   unexpected.removeDuplicates();
-  EXPECT_EQ(unexpected.join('\n'), "");
+  EXPECT_EQ(unexpected.join(QChar(10)).toStdString(), "");
 }
 
 QStringList QtTest::TakeWarnings() {
