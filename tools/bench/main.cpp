@@ -612,17 +612,25 @@ void MeasureBoard(Bench& bench, const QString& server) {
        "<= 16.7 ms");
   NoteTime("a scene change: main to the board and its first page, work", first, 2);
   if (pages.size() + 1 < size_t(kPages)) {
-    NotMeasurable("the 30th page of posts against the 2nd", "<= 1.5 x",
+    NotMeasurable("the late pages of posts against the early ones", "<= 1.5 x",
                   QString("only %1 pages came").arg(pages.size() + 1));
     return;
   }
-  Note("the 2nd page of posts, from the tap, work", pages.front(), "ms");
-  Note("the 30th page of posts, from the tap, work", pages.back(), "ms");
-  Note("  the 30th against the 2nd", pages.back() / pages.front(), "x", 1.5, "<= 1.5 x");
-  Note("  the frame that draws the 2nd page", drawing.front(), "ms");
-  Note("  the frame that draws the 30th page", drawing.back(), "ms");
-  Note("  a still frame under 20 posts", still.front(), "ms");
-  Note("  a still frame under 300 posts", still.back(), "ms");
+  // As every other figure, each end of the list is the median of five pages.
+  const auto early = [](const std::vector<double>& figures) {
+    return Median({figures.begin(), figures.begin() + kTries});
+  };
+  const auto late = [](const std::vector<double>& figures) {
+    return Median({figures.end() - kTries, figures.end()});
+  };
+  Note("the 2nd to 6th pages of posts, from the tap, work", early(pages), "ms");
+  Note("the 26th to 30th pages of posts, from the tap, work", late(pages), "ms");
+  Note("  the late pages against the early ones", late(pages) / early(pages), "x", 1.5,
+       "<= 1.5 x");
+  Note("  the frame that draws an early page", early(drawing), "ms");
+  Note("  the frame that draws a late page", late(drawing), "ms");
+  Note("  a still frame under 20 to 60 posts", early(still), "ms");
+  Note("  a still frame under 260 to 300 posts", late(still), "ms");
 }
 
 int RunBench() {
