@@ -625,8 +625,7 @@ void MeasureBoard(Bench& bench, const QString& server) {
   };
   Note("the 2nd to 6th pages of posts, from the tap, work", early(pages), "ms");
   Note("the 26th to 30th pages of posts, from the tap, work", late(pages), "ms");
-  Note("  the late pages against the early ones", late(pages) / early(pages), "x", 1.5,
-       "<= 1.5 x");
+  Note("  the late pages against the early ones", late(pages) / early(pages), "x", 1.5, "<= 1.5 x");
   Note("  the frame that draws an early page", early(drawing), "ms");
   Note("  the frame that draws a late page", late(drawing), "ms");
   Note("  a still frame under 20 to 60 posts", early(still), "ms");
