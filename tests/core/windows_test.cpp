@@ -1,8 +1,11 @@
 #include "core/popups/windows.h"
 
+#include <algorithm>
+
 #include "core/controller/controller.h"
 #include "core/popups/popup_controls.h"
 #include "core/settings/app_const.h"
+#include "platform/scene/probe.h"
 #include "tests/support/sandbox.h"
 
 namespace velomar {
@@ -66,6 +69,34 @@ TEST_F(Windows, APulseReturnsToItsScaleAlsoAfterAnotherButtonDiedInOne) {
   Wait(0.15);
   EXPECT_EQ(button.Scale(), 0.8);
   EXPECT_EQ(app_->speaker().played.size(), 1);
+}
+
+TEST_F(Windows, ADialogIsMadeWhenFirstOpenedWithItsRowsInOrderBelowItsMessage) {
+  Element& window = Add("NotEnoughCoinsWindow");
+  const auto made = [&](const QString& name) {
+    return std::ranges::count_if(window.SubtreeAsMade(),
+                                 [&](const Element* part) { return part->Name() == name; });
+  };
+  // Only its controller is there before it opens.
+  EXPECT_NE(window.Get<confirm_window_popup_control>(), nullptr);
+  EXPECT_EQ(made("WindowTitle") + made("btnShop"), 0);
+
+  ShowNotEnoughCoins({"Few coins", "This costs more coins than you have."});
+  Frames();
+  EXPECT_EQ(made("WindowTitle") + made("btnShop"), 2);
+  EXPECT_EQ(window["WindowTitle"].Text(), "Few coins");
+  EXPECT_EQ(window["WindowsMessage"].Text(), "This costs more coins than you have.");
+  std::vector<double> tops;
+  for (const char* part : {"MainImage", "WindowTitle", "WindowsMessage", "btnClose", "btnShop"}) {
+    tops.push_back(Probe::VisibleRect(window[part]).top());
+  }
+  EXPECT_LT(tops[0], tops[1]);
+  EXPECT_LT(tops[1], tops[2]);
+  EXPECT_LT(tops[2], tops[3]);
+  // The two buttons share a row.
+  EXPECT_EQ(tops[3], tops[4]);
+  Tap("btnClose");
+  EXPECT_FALSE(window.IsOpen());
 }
 
 }  // namespace
