@@ -52,7 +52,10 @@ void Print(const Line& line, const Figures& figures) {
   std::cout << std::fixed << std::setprecision(1) << line.name << ": right takes pass "
             << figures.Recall() << "% (" << figures.right_passed << " of " << figures.right
             << "), slips caught " << figures.Caught() << "% (" << figures.slips_caught << " of "
-            << figures.slips << ", " << figures.slips_heard << " heard as said)\n";
+            << figures.slips << ", " << figures.slips_heard << " heard as said; vowels "
+            << figures.vowel_slips_caught << " of " << figures.vowel_slips << ", consonants "
+            << figures.slips_caught - figures.vowel_slips_caught << " of "
+            << figures.slips - figures.vowel_slips << ")\n";
 }
 
 TEST(Slips, AreCaughtInStrangeVoicesWhileRightTakesPassOverEveryLine) {
@@ -82,7 +85,7 @@ TEST(Slips, DISABLED_TuningFigures) {
   const Course course = Course::Load();
   std::vector<std::unique_ptr<Recognizer>> owned;
   std::vector<Recognizer*> recognizers;
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < kThreads; ++i) {
     recognizers.push_back(owned.emplace_back(std::make_unique<Recognizer>(course)).get());
   }
   const std::vector<Speaker> tuning = {{"", 130, 50},   {"f2", 150, 55}, {"f5", 115, 45},

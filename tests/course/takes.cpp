@@ -223,7 +223,10 @@ Figures Hear(const std::vector<Recognizer*>& recognizers, const std::vector<Voic
       const std::string text = heard(voice.slipped, 2 * i + 1);
       const Graded graded = Grade(voice.phrase, text);
       ++figures.slips;
-      figures.slips_caught += !text.empty() && !graded.passed && graded.red[voice.slip->letter];
+      const bool caught = !text.empty() && !graded.passed && graded.red[voice.slip->letter];
+      figures.slips_caught += caught;
+      figures.vowel_slips += voice.slip->vowel;
+      figures.vowel_slips_caught += voice.slip->vowel && caught;
       figures.slips_heard += text == voice.slip->said;
     }
   };
@@ -239,6 +242,8 @@ Figures Hear(const std::vector<Recognizer*>& recognizers, const std::vector<Voic
     figures.right_passed += part.right_passed;
     figures.slips += part.slips;
     figures.slips_caught += part.slips_caught;
+    figures.vowel_slips += part.vowel_slips;
+    figures.vowel_slips_caught += part.vowel_slips_caught;
     figures.slips_heard += part.slips_heard;
     figures.seconds.insert(figures.seconds.end(), part.seconds.begin(), part.seconds.end());
   }

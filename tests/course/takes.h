@@ -62,6 +62,8 @@ struct Figures {
   int slips = 0;
   int slips_caught = 0;         // Failed, with the slipped syllable in red.
   int slips_heard = 0;          // Heard as said.
+  int vowel_slips = 0;          // Of the slips, those of a vowel rather than a consonant,
+  int vowel_slips_caught = 0;   // and of those, the ones caught.
   std::vector<double> seconds;  // Of each recognition.
 
   double Recall() const { return 100.0 * right_passed / std::max(right, 1); }
