@@ -26,8 +26,6 @@ Card {
             fontSize: Theme.titleText; bold: true
         }
         Label {
-            id: message
-
             // A long text, such as a server's error page, shrinks rather than leave the screen.
             function fit() {
                 size.height = Math.min(neededHeight(), 860) + Theme.gap;

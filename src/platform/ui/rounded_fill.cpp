@@ -66,8 +66,10 @@ Look LookOf(QSizeF size, QColor fill, QColor outline, double radius, int outline
   Look look{.size = size, .fill = fill, .outline = outline};
   look.radius = int(std::floor(std::clamp(radius, 0.0, shorter / 2)));
   look.outline_width = std::clamp(outline_width, 0, int(std::floor(shorter / 2)));
-  if (look.radius > 0) look.outline_width = std::min(look.outline_width, look.radius);
-  if (look.radius > 0) look.corners = CornersOf(look);
+  if (look.radius > 0) {
+    look.outline_width = std::min(look.outline_width, look.radius);
+    look.corners = CornersOf(look);
+  }
   return look;
 }
 
