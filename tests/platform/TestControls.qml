@@ -24,5 +24,15 @@ Node {
     Switch { name: "Switch"; at: Qt.point(0, -500) }
     Picker { name: "Picker"; at: Qt.point(0, -850) }
     Label { name: "Growing"; at: Theme.parked; size: Qt.size(400, 0); grows: true }
+    Label { name: "Shrinking"; at: Theme.parked; fontSize: 40 }
+    // Shrinks by the text item's own search, for the label to be held against.
+    Text {
+        objectName: "FitReference"
+        x: -4000
+        font: Fonts.regular(40)
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 22
+        verticalAlignment: Text.AlignVCenter
+    }
     Tiles { name: "Tiles"; at: Theme.parked; size: Qt.size(900, 0); columns: 2; rowHeight: 220; spacing: 10 }
 }

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
+#include <QJSValue>
 #include <QTemporaryDir>
+#include <QTextOption>
 #include <QWheelEvent>
 
 #include "core/popups/windows.h"
@@ -70,6 +72,47 @@ TEST_F(Controls, AGrowingTextTakesTheHeightThatWasMeasured) {
     EXPECT_NEAR(label.Size().height(), label.MeasureText(text).height, 4);
   }
   EXPECT_EQ(label.MeasureText("a\nb\nc").lines, 3);
+}
+
+TEST_F(Controls, AShrunkTextTakesTheLargestSizeThatFitsAndGrowsBackWithRoom) {
+  Element& label = view_["Shrinking"];
+  QQuickItem& body = *label.node().childItems().front();
+  auto& reference = *view_.node().findChild<QQuickItem*>("FitReference");
+  const auto drawn_size = [](const QQuickItem& text) {
+    return text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+  };
+  struct Case {
+    QSizeF box;
+    bool wraps;
+    QString text;
+  };
+  const QString stamp = "A stamp for every day you came to study";
+  for (const auto& [box, wraps, text] : std::vector<Case>{
+           {{300, 52}, false, "Likes: 0"},                    // A line taller than its box.
+           {{300, 60}, false, "Far too long a line for it"},  // Wider.
+           {{700, 90}, true, stamp},                          // Two lines that fit as two.
+           {{160, 300}, true, "Anticonstitutionally so"},     // A word wider than the box.
+           {{900, 300}, true, "Short"}}) {                    // Room enough.
+    label.node().setProperty("wraps", wraps);
+    label.SetSize(box);
+    label.SetText(text);
+    reference.setSize(box);
+    reference.setProperty("wrapMode",
+                          wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    reference.setProperty("text", text);
+    Frames(1);
+    EXPECT_EQ(drawn_size(body), drawn_size(reference)) << text.toStdString();
+    EXPECT_FALSE(Probe::Overflows(label)) << text.toStdString();
+  }
+
+  // A shorter text, or a larger box, is shown at its own size again.
+  label.SetSize({300, 60});
+  label.SetText(stamp);
+  label.SetText("Hi");
+  EXPECT_EQ(drawn_size(body), 40);
+  label.SetText(stamp);
+  label.SetSize({900, 300});
+  EXPECT_EQ(drawn_size(body), 40);
 }
 
 TEST_F(Controls, ATextOfAnyLengthIsLaidOutInBoundedTime) {

@@ -1,6 +1,7 @@
 #include "platform/ui/text_node.h"
 
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTextLayout>
 
 #include "platform/ui/fonts.h"
@@ -38,6 +39,89 @@ QStringView ShownPart(QStringView text) {
   return text.first(end);
 }
 
+TextNode::TextNode(QQuickItem* parent) : Node(parent) {
+  connect(this, &TextNode::fontChanged, this, [this] { Unshrink(true); });
+  connect(this, &TextNode::layoutChanged, this, [this] { Unshrink(); });
+}
+
+void TextNode::SetView(QQuickItem* view) {
+  if (view_) disconnect(view_, nullptr, this, nullptr);
+  view_ = view;
+  // A text item tells of each new layout by its content size.
+  if (view_) connect(view_, SIGNAL(contentSizeChanged()), this, SLOT(Refit()));
+  Refit();
+}
+
+bool TextNode::Overflows() const {
+  // The view shrinks a text for any overflow at all.
+  constexpr double kSlack = 0.5;
+  return view_->property("contentWidth").toDouble() > width() + kSlack ||
+         view_->property("contentHeight").toDouble() > height() + kSlack;
+}
+
+void TextNode::Refit() {
+  // The view is made and laid out first.
+  if (!isComponentComplete() || !view_ || grows_ || shrinks_ || fitting_ || text_.isEmpty() ||
+      width() <= 0 || height() <= 0)
+    return;
+  if (!Overflows()) return;
+  // A line stays one line as it shrinks; more lines may wrap anew at each size.
+  if (view_->property("lineCount").toInt() > 1) {
+    shrinks_ = true;
+    emit shrinksChanged();
+    // The view would shrink the text only when it is next polished, after the frame has begun.
+    QMetaObject::invokeMethod(view_, "forceLayout");
+    return;
+  }
+  // A line grows with its font, so the size that fits lies next to the share of the box that it
+  // takes; each try below that is one more layout.
+  const QSizeF content(view_->property("contentWidth").toDouble(),
+                       view_->property("contentHeight").toDouble());
+  const int now = fitted_size_ > 0 ? fitted_size_ : font_size_;
+  const double share = std::min(width() / content.width(), height() / content.height());
+  const QScopedValueRollback guard(fitting_, true);
+  for (int size = std::min(now - 1, int(now * share) + 1); size >= kSmallestFontSize; --size) {
+    fitted_size_ = size;
+    emit shownFontChanged();
+    if (!Overflows()) return;
+  }
+}
+
+void TextNode::Unshrink(bool font_changed) {
+  {
+    // The view lays the text out again as it takes the change; what fits is looked at after, for
+    // a binding cannot take a new value while it is giving one.
+    const QScopedValueRollback guard(fitting_, true);
+    if (shrinks_) {
+      shrinks_ = false;
+      emit shrinksChanged();
+      QMetaObject::invokeMethod(view_, "forceLayout");
+    }
+    if (fitted_size_ > 0 || font_changed) {
+      fitted_size_ = 0;
+      emit shownFontChanged();
+    }
+  }
+  Refit();
+}
+
+void TextNode::componentComplete() {
+  Node::componentComplete();
+  Refit();
+}
+
+void TextNode::geometryChange(const QRectF& now, const QRectF& before) {
+  const bool was_smaller = IsSmaller();
+  Node::geometryChange(now, before);
+  if (now.size() == before.size()) return;
+  // In a larger box a smaller text may fit at its own size again.
+  if (was_smaller && (now.width() > before.width() || now.height() > before.height())) {
+    Unshrink();
+  } else {
+    Refit();
+  }
+}
+
 QString TextNode::shown() const {
   const QStringView part = ShownPart(text_);
   return part.size() == text_.size() ? text_ : part.toString() + QChar(0x2026);
@@ -65,7 +149,10 @@ void TextNode::Show(const QString& text, const QString& markup) {
   }
   text_ = text;
   markup_ = markup;
+  // A text that was shown smaller is first laid out as small; one at its own size fits already.
+  const bool was_smaller = IsSmaller();
   emit textChanged();
+  if (was_smaller) Unshrink();
 }
 
 void TextNode::SetColouredText(const QString& tagged) {

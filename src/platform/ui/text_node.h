@@ -28,23 +28,33 @@ class TextNode : public Node {
   Q_PROPERTY(QString markup READ markup NOTIFY textChanged FINAL)
   Q_PROPERTY(int fontSize MEMBER font_size_ NOTIFY fontChanged FINAL)
   Q_PROPERTY(bool bold MEMBER bold_ NOTIFY fontChanged FINAL)
-  Q_PROPERTY(QFont font READ font NOTIFY fontChanged FINAL)
+  // The font the text is shown in: its own, or a smaller one that a line shrinks to.
+  Q_PROPERTY(QFont font READ font NOTIFY shownFontChanged FINAL)
   Q_PROPERTY(int align MEMBER align_ NOTIFY layoutChanged FINAL)
   Q_PROPERTY(double lineSpacing MEMBER line_spacing_ NOTIFY layoutChanged FINAL)
   Q_PROPERTY(double lineHeight READ lineHeight NOTIFY layoutChanged FINAL)
+  // Takes the height that its text needs instead of shrinking the text.
+  Q_PROPERTY(bool grows MEMBER grows_ NOTIFY layoutChanged FINAL)
   Q_PROPERTY(bool translated MEMBER translated_ FINAL)
+  // The item that lays the text out. A text that overflows its box at its own size is shown
+  // smaller: a line in the largest font size that fits, which it finds in a layout or two, and
+  // more lines by the view's own shrinking, which lays the text out many times over.
+  Q_PROPERTY(QQuickItem* view MEMBER view_ WRITE SetView FINAL)
+  Q_PROPERTY(bool shrinks READ shrinks NOTIFY shrinksChanged FINAL)
+  Q_PROPERTY(int smallestFontSize MEMBER kSmallestFontSize CONSTANT FINAL)
 
  public:
-  using Node::Node;
+  explicit TextNode(QQuickItem* parent = nullptr);
 
   static QFont FontOf(int size, bool bold);
 
   const QString& text() const { return text_; }
   const QString& markup() const { return markup_; }
   QString shown() const;
-  QFont font() const { return FontOf(font_size_, bold_); }
+  QFont font() const { return FontOf(fitted_size_ > 0 ? fitted_size_ : font_size_, bold_); }
   double lineHeight() const;
   bool translated() const { return translated_; }
+  bool shrinks() const { return shrinks_; }
 
   void SetText(const QString& text) { Show(text, {}); }
   void SetColouredText(const QString& tagged);
@@ -58,9 +68,24 @@ class TextNode : public Node {
   void textChanged();
   void fontChanged();
   void layoutChanged();
+  void shrinksChanged();
+  void shownFontChanged();
+
+ protected:
+  void componentComplete() override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
   void Show(const QString& text, const QString& markup);
+  void SetView(QQuickItem* view);
+  bool Overflows() const;
+  bool IsSmaller() const { return shrinks_ || fitted_size_ > 0; }
+  // Makes a text that overflows smaller.
+  Q_SLOT void Refit();
+  // Lays the text out at its own size again, where it may fit now.
+  void Unshrink(bool font_changed = false);
+
+  static constexpr int kSmallestFontSize = 22;
 
   QString text_;
   QString markup_;
@@ -70,7 +95,12 @@ class TextNode : public Node {
   bool bold_ = false;
   int align_ = Qt::AlignHCenter;
   double line_spacing_ = 1;
+  bool grows_ = false;
   bool translated_ = false;
+  QQuickItem* view_ = nullptr;
+  int fitted_size_ = 0;  // Of a line that shrank, else 0.
+  bool shrinks_ = false;
+  bool fitting_ = false;  // While the view takes a size or a mode that Refit or Unshrink gave it.
 };
 
 // Gives the app's font to items that are no Label, such as text editors.

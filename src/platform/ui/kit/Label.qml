@@ -6,8 +6,6 @@ TextNode {
     id: label
 
     property alias verticalAlign: body.verticalAlignment
-    // Takes the height that its text needs instead of shrinking the text.
-    property bool grows: false
     property bool wraps: true
     readonly property bool overflows: text !== "" && (body.contentHeight > height + 2 || body.contentWidth > width + 2)
 
@@ -17,6 +15,7 @@ TextNode {
     }
 
     color: Theme.ink
+    view: body
     Accessible.role: Accessible.StaticText
     Accessible.name: shown
     Component.onCompleted: fitHeight()
@@ -33,8 +32,8 @@ TextNode {
         verticalAlignment: label.grows ? Text.AlignTop : Text.AlignVCenter
         lineHeight: label.lineHeight
         wrapMode: label.wraps ? Text.Wrap : Text.NoWrap
-        fontSizeMode: label.grows ? Text.FixedSize : Text.Fit
-        minimumPixelSize: 22
+        fontSizeMode: label.shrinks ? Text.Fit : Text.FixedSize
+        minimumPixelSize: label.smallestFontSize
         onLinkActivated: link => label.activateLink(link)
         Component.onCompleted: if (label.grows) implicitHeightChanged.connect(label.fitHeight)
     }
