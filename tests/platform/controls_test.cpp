@@ -302,9 +302,9 @@ TEST_F(Controls, TextsChooseAmongTheAppsFontsOnly) {
 
 using Fills = Sandbox;
 
-// A see-through fill is as deep all over, with no seam where its corners meet the rest, and an
-// outline runs round its edge.
-TEST_F(Fills, ARoundedFillPaintsEachPixelOnceAndItsOutlineOnTheEdge) {
+// A see-through fill is as deep all over, with no seam where its corners meet the rest, an outline
+// runs round its edge, and a fill that its list has scrolled out of sight is not painted.
+TEST_F(Fills, ARoundedFillPaintsEachPixelOnceOnlyInSightAndItsOutlineOnTheEdge) {
   Add("TestFills");
   Frames(2);
   const QImage screen = Stage::Current().grabWindow();
@@ -335,6 +335,8 @@ TEST_F(Fills, ARoundedFillPaintsEachPixelOnceAndItsOutlineOnTheEdge) {
   EXPECT_EQ(screen.pixelColor(framed.center().x(), framed.top() + 2), QColor(Qt::red));
   EXPECT_EQ(screen.pixelColor(framed.left() + 10, middle), QColor(Qt::white));
   EXPECT_EQ(screen.pixelColor(framed.topLeft()), QColor(Qt::white));
+
+  EXPECT_EQ(screen.pixelColor(rect(Scene::Object("OutOfSight")).center()), QColor(Qt::white));
 }
 
 // A row of page dots is one picture: the marked dot filled, the others ringed.

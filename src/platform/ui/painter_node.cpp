@@ -13,9 +13,12 @@ void PainterNode::render(const RenderState* state) {
   auto* painter = static_cast<QPainter*>(
       renderer->getResource(&window_, QSGRendererInterface::PainterResource));
   if (painter == nullptr) return;
-  // The clip is in window pixels, so it comes before the node's own transform.
-  if (const QRegion* clip = state->clipRegion(); clip != nullptr && !clip->isEmpty())
+  // The clip is in window pixels, so it comes before the node's own transform. An empty one leaves
+  // nothing to paint.
+  if (const QRegion* clip = state->clipRegion(); clip != nullptr) {
+    if (clip->isEmpty()) return;
     painter->setClipRegion(*clip, Qt::ReplaceClip);
+  }
   // On whole pixels, or the parts of a picture would round apart and leave seams.
   QTransform transform = matrix()->toTransform();
   if (transform.type() <= QTransform::TxTranslate)
