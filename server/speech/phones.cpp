@@ -47,6 +47,18 @@ const Table kFinalPhones = {
 // vowel is too faint for the model to tell, and listening for it fails right takes.
 constexpr std::u32string_view kSlipVowels = U"ㅏㅓㅗㅜㅡㅣㅐㅑㅕㅛㅠ";
 constexpr std::u32string_view kSlipInitials = U"ㄱㄴㄷㄹㅁㅂㅅㅇㅈㅎ";
+constexpr char32_t kSilentInitial = U'ㅇ';
+
+// The phones that begin a syllable heard as its vowel alone.
+constexpr std::string_view kVowelOnsets[] = {"AA", "AE", "AH", "AO", "EH", "ER", "EY",
+                                             "IH", "IY", "OW", "UH", "UW", "W",  "Y"};
+
+// Whether a syllable is said as its vowel alone, with no final before it running into it.
+bool StandsAlone(const Variants& phones) {
+  return std::ranges::any_of(phones, [](std::string_view variant) {
+    return std::ranges::count(kVowelOnsets, variant.substr(0, variant.find(' '))) > 0;
+  });
+}
 
 Variants InitialOf(const SpokenSyllable& syllable) {
   if (IsOneOf(syllable.initial, U"ㅅㅆ") && IsOneOf(syllable.vowel, U"ㅣㅑㅕㅛㅠㅟ")) {
@@ -96,14 +108,18 @@ std::vector<std::vector<Slip>> SlipsOf(std::string_view hangul,
   std::vector<std::vector<Slip>> slips(places.size());
   for (size_t i = 0; i < places.size(); ++i) {
     const Syllable original = *Decompose(letters[places[i]]);
-    std::vector<std::pair<Syllable, bool>> changed;
+    const bool alone = original.initial == kSilentInitial && StandsAlone(expected[i]);
+    std::vector<std::pair<Syllable, Slip::Kind>> changed;
     for (const char32_t vowel : kSlipVowels) {
-      changed.push_back({{original.initial, vowel, original.final}, true});
+      changed.push_back({{original.initial, vowel, original.final}, Slip::kVowel});
     }
     for (const char32_t initial : kSlipInitials) {
-      changed.push_back({{initial, original.vowel, original.final}, false});
+      const Slip::Kind kind = alone                       ? Slip::kAddedConsonant
+                              : initial == kSilentInitial ? Slip::kDroppedConsonant
+                                                          : Slip::kConsonant;
+      changed.push_back({{initial, original.vowel, original.final}, kind});
     }
-    for (const auto& [syllable, vowel] : changed) {
+    for (const auto& [syllable, kind] : changed) {
       std::u32string said = letters;
       said[places[i]] = *Compose(syllable);
       const std::vector<Variants> phones = PhonesOf(Pronounce(ToUtf8(said)));
@@ -117,7 +133,7 @@ std::vector<std::vector<Slip>> SlipsOf(std::string_view hangul,
       }
       const bool known =
           std::ranges::any_of(slips[i], [&](const Slip& slip) { return slip.phones == own; });
-      if (!own.empty() && !known) slips[i].push_back({said[places[i]], own, vowel});
+      if (!own.empty() && !known) slips[i].push_back({said[places[i]], own, kind});
     }
   }
   return slips;

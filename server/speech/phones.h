@@ -13,11 +13,13 @@ using Variants = std::vector<std::string>;
 // One entry for each syllable of a text that Pronounce has respelt.
 std::vector<Variants> PhonesOf(std::string_view sound);
 
-// A syllable that a learner may say in place of another: its letter and its phones.
+// A syllable that a learner may say in place of another: its letter, its phones, and what changed.
 struct Slip {
+  enum Kind { kVowel, kConsonant, kAddedConsonant, kDroppedConsonant };
   char32_t syllable = 0;
   Variants phones;
-  bool vowel = false;  // Else the first consonant is another.
+  // An added consonant comes before a vowel that stood alone; a dropped one leaves it alone.
+  Kind kind = kVowel;
 };
 
 // For each syllable of `hangul`, whose phones are `expected`, the syllables with another vowel or

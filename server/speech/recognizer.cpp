@@ -15,11 +15,13 @@ constexpr size_t kLongestUtterance = 12 * Decoder::kRate;
 // They must fit clearly better to win.
 constexpr double kUnaskedProbability = 0.001;
 
-// A slip must fit clearly better than the syllable it replaces, or right takes would fail. The
-// model hears vowels best; it often imagines a consonant where a soft one runs between two vowels,
-// or before a vowel that stands alone.
-constexpr double kVowelSlip = 1e-4;
-constexpr double kConsonantSlip = 1e-6;
+// A slip must fit clearly better than the syllable it replaces, or right takes would fail, and
+// each kind of slip is priced by how often the model imagines it in right takes. It hears vowels
+// best; it often imagines one consonant in place of another where a soft one runs between two
+// vowels, but seldom a consonant before a vowel that stands alone.
+constexpr double kSlipPrices[] = {
+    /* kVowel */ 1e-4, /* kConsonant */ 3e-6, /* kAddedConsonant */ 3e-4,
+    /* kDroppedConsonant */ 1e-6};
 
 }  // namespace
 
@@ -60,7 +62,7 @@ void Recognizer::Load() {
     for (const std::vector<Slip>& place : slips.back()) {
       std::vector<Alternative>& alternatives = candidate.slips.emplace_back();
       for (const Slip& slip : place) {
-        alternatives.push_back({slip.phones, slip.vowel ? kVowelSlip : kConsonantSlip});
+        alternatives.push_back({slip.phones, kSlipPrices[slip.kind]});
       }
     }
   };

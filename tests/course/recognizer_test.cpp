@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include "server/course/content/synthesizer.h"
 #include "server/course/pronunciation.h"
+#include "server/speech/phones.h"
 #include "tests/course/content.h"
 #include "tests/course/takes.h"
 
@@ -97,6 +100,22 @@ TEST_F(Speech, WhatIsNoVoiceGivesNoText) {
       {"a click", Take(Noise(0.02, 6000))}, {"a whistle", Take(whistle)},
   };
   for (const auto& [name, sound] : cases) EXPECT_EQ(recognizer_.Recognize(sound), "") << name;
+}
+
+// What changed sets a slip's price. A vowel that the final before it runs into is not alone.
+TEST(Phones, EachSlipSaysWhatChanged) {
+  const std::tuple<const char*, size_t, char32_t, Slip::Kind> cases[] = {
+      {"아이", 0, U'가', Slip::kAddedConsonant},   {"아이", 1, U'우', Slip::kVowel},
+      {"가요", 0, U'아', Slip::kDroppedConsonant}, {"가요", 0, U'나', Slip::kConsonant},
+      {"가요", 1, U'뇨', Slip::kAddedConsonant},   {"편의점", 1, U'릐', Slip::kConsonant},
+  };
+  for (const auto& [hangul, syllable, said, kind] : cases) {
+    const std::vector<std::vector<Slip>> slips = SlipsOf(hangul, PhonesOf(Pronounce(hangul)));
+    const std::vector<Slip>& place = slips.at(syllable);
+    const auto slip = std::ranges::find(place, said, &Slip::syllable);
+    ASSERT_NE(slip, place.end()) << hangul << " " << syllable;
+    EXPECT_EQ(slip->kind, kind) << hangul << " " << syllable;
+  }
 }
 
 TEST(Wav, ABrokenFileIsRefusedOrReadAsFarAsItGoes) {

@@ -29,9 +29,9 @@ constexpr int kThreads = 4;
 // What the recogniser reaches on these voices. The aim is higher: three slips caught in five, and
 // a telephone line within five points of a clean one.
 constexpr double kRightTakesPass = 92;
-constexpr double kSlipsCaught = 40;
+constexpr double kSlipsCaught = 47;
 constexpr double kNoiseLoss = 5;
-constexpr double kTelephoneLoss = 10;
+constexpr double kTelephoneLoss = 7;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
