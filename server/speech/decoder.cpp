@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 namespace velomar::server {
 namespace {
@@ -27,6 +30,13 @@ constexpr const char* kSlipsGrammar = "slips";
 constexpr std::array kUsualCepstrum = {41.0f,  -5.29f, -0.12f, 5.09f,  2.48f,  -4.07f, -1.37f,
                                        -1.78f, -5.08f, -2.05f, -6.45f, -1.42f, 1.17f};
 constexpr float kUsualFrames = 100;
+
+// A take over a telephone line has almost none of its sound above this; a voice heard whole has a
+// little more.
+constexpr double kNarrowAboveHz = 5000;
+constexpr double kNarrowShare = 2e-4;
+// Over such a line the model imagines slips far more often, so they must fit better still.
+constexpr double kNarrowSlipPrice = 0.1;
 
 constexpr int kPeak = 16'000;
 constexpr int kHiss = 150;
@@ -129,19 +139,48 @@ void ActivatePhrases(ps_decoder_t* sphinx, const std::vector<Candidate>& candida
   grammar.Activate(kPhrasesGrammar);
 }
 
-// One candidate, each of whose syllables may be one of its slips at a price.
-void ActivateSlips(ps_decoder_t* sphinx, size_t index, const Candidate& candidate) {
+// One candidate, each of whose syllables may be one of its slips at a price, times `price`.
+void ActivateSlips(ps_decoder_t* sphinx, size_t index, const Candidate& candidate, double price) {
   Grammar grammar(sphinx);
   int from = Grammar::kStart;
   for (size_t i = 0; i < candidate.syllables.size(); ++i) {
     const int to = i + 1 == candidate.syllables.size() ? Grammar::kEnd : grammar.NewState();
     grammar.AddArc(from, to, WordOf(index, i), 1);
     for (size_t slip = 0; slip < candidate.slips[i].size(); ++slip) {
-      grammar.AddArc(from, to, WordOf(index, i, slip), candidate.slips[i][slip].probability);
+      grammar.AddArc(from, to, WordOf(index, i, slip),
+                     candidate.slips[i][slip].probability * price);
     }
     from = to;
   }
   grammar.Activate(kSlipsGrammar);
+}
+
+// The share of the sound's energy that lies above `hz`, as two second-order Butterworth sections
+// keep it.
+double ShareAbove(std::span<const int16_t> samples, double hz) {
+  const double w = 2 * std::numbers::pi * hz / Decoder::kRate;
+  const double alpha = std::sin(w) / std::sqrt(2.0);
+  const double cosine = std::cos(w);
+  const double a0 = 1 + alpha;
+  const double b0 = (1 + cosine) / 2 / a0;
+  const double b1 = -(1 + cosine) / a0;
+  const double a1 = -2 * cosine / a0;
+  const double a2 = (1 - alpha) / a0;
+  std::array<std::array<double, 4>, 2> state{};  // x1, x2, y1, y2 of each section.
+  double high = 0;
+  double all = 0;
+  for (const double sample : samples) {
+    double value = sample;
+    for (auto& [x1, x2, y1, y2] : state) {
+      const double out = b0 * value + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+      x2 = std::exchange(x1, value);
+      y2 = std::exchange(y1, out);
+      value = out;
+    }
+    high += value * value;
+    all += sample * sample;
+  }
+  return all > 0 ? high / all : 0;
 }
 
 // The model has never met perfect silence, so every utterance is brought to one loudness and laid
@@ -239,7 +278,8 @@ std::optional<Hearing> Decoder::Decode(std::span<const int16_t> utterance) {
   Hearing hearing{first[0]};
   const Candidate& candidate = candidates_[hearing.candidate];
   if (candidate.slips.empty()) return hearing;
-  ActivateSlips(sphinx, hearing.candidate, candidate);
+  const bool narrow = ShareAbove(utterance, kNarrowAboveHz) < kNarrowShare;
+  ActivateSlips(sphinx, hearing.candidate, candidate, narrow ? kNarrowSlipPrice : 1);
   hearing.syllables.assign(candidate.syllables.size(), 0);
   std::vector<size_t> said;
   for (const std::string& word : Search(sphinx, cepstra)) {

@@ -26,12 +26,11 @@ const Line kNoise = {"noise at 20 dB", Line::kNoise, 20};
 
 constexpr int kThreads = 4;
 
-// What the recogniser reaches on these voices. The aim is higher: three slips caught in five, and
-// a telephone line within five points of a clean one.
+// What the recogniser reaches on these voices. The aim is higher: three slips caught in five.
 constexpr double kRightTakesPass = 92;
 constexpr double kSlipsCaught = 47;
 constexpr double kNoiseLoss = 5;
-constexpr double kTelephoneLoss = 7;
+constexpr double kTelephoneLoss = 5;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
