@@ -52,11 +52,15 @@ void TextNode::SetView(QQuickItem* view) {
   Refit();
 }
 
+QSizeF TextNode::ContentSize() const {
+  return {view_->property("contentWidth").toDouble(), view_->property("contentHeight").toDouble()};
+}
+
 bool TextNode::Overflows() const {
   // The view shrinks a text for any overflow at all.
   constexpr double kSlack = 0.5;
-  return view_->property("contentWidth").toDouble() > width() + kSlack ||
-         view_->property("contentHeight").toDouble() > height() + kSlack;
+  const QSizeF content = ContentSize();
+  return content.width() > width() + kSlack || content.height() > height() + kSlack;
 }
 
 void TextNode::Refit() {
@@ -75,8 +79,7 @@ void TextNode::Refit() {
   }
   // A line grows with its font, so the size that fits lies next to the share of the box that it
   // takes; each try below that is one more layout.
-  const QSizeF content(view_->property("contentWidth").toDouble(),
-                       view_->property("contentHeight").toDouble());
+  const QSizeF content = ContentSize();
   const int now = fitted_size_ > 0 ? fitted_size_ : font_size_;
   const double share = std::min(width() / content.width(), height() / content.height());
   const QScopedValueRollback guard(fitting_, true);

@@ -78,6 +78,7 @@ class TextNode : public Node {
  private:
   void Show(const QString& text, const QString& markup);
   void SetView(QQuickItem* view);
+  QSizeF ContentSize() const;  // Of the text as the view laid it out.
   bool Overflows() const;
   bool IsSmaller() const { return shrinks_ || fitted_size_ > 0; }
   // Makes a text that overflows smaller.
