@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTextLayout>
+#include <cmath>
 
 #include "platform/ui/fonts.h"
 
@@ -41,14 +42,21 @@ QStringView ShownPart(QStringView text) {
 
 TextNode::TextNode(QQuickItem* parent) : Node(parent) {
   connect(this, &TextNode::fontChanged, this, [this] { Unshrink(true); });
-  connect(this, &TextNode::layoutChanged, this, [this] { Unshrink(); });
+  connect(this, &TextNode::layoutChanged, this, [this] {
+    FitHeight();
+    Unshrink();
+  });
 }
 
 void TextNode::SetView(QQuickItem* view) {
   if (view_) disconnect(view_, nullptr, this, nullptr);
   view_ = view;
   // A text item tells of each new layout by its content size.
-  if (view_) connect(view_, SIGNAL(contentSizeChanged()), this, SLOT(Refit()));
+  if (view_) {
+    connect(view_, SIGNAL(contentSizeChanged()), this, SLOT(Refit()));
+    connect(view_, SIGNAL(implicitHeightChanged()), this, SLOT(FitHeight()));
+  }
+  FitHeight();
   Refit();
 }
 
@@ -108,8 +116,15 @@ void TextNode::Unshrink(bool font_changed) {
   Refit();
 }
 
+void TextNode::FitHeight() {
+  if (isComponentComplete() && view_ && grows_) {
+    Resize({size().width(), std::ceil(view_->implicitHeight())});
+  }
+}
+
 void TextNode::componentComplete() {
   Node::componentComplete();
+  FitHeight();
   Refit();
 }
 

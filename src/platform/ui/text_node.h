@@ -81,6 +81,8 @@ class TextNode : public Node {
   QSizeF ContentSize() const;  // Of the text as the view laid it out.
   bool Overflows() const;
   bool IsSmaller() const { return shrinks_ || fitted_size_ > 0; }
+  // Gives a text that grows the height that the view needs.
+  Q_SLOT void FitHeight();
   // Makes a text that overflows smaller.
   Q_SLOT void Refit();
   // Lays the text out at its own size again, where it may fit now.

@@ -9,16 +9,10 @@ TextNode {
     property bool wraps: true
     readonly property bool overflows: text !== "" && (body.contentHeight > height + 2 || body.contentWidth > width + 2)
 
-    function fitHeight() {
-        if (grows)
-            size.height = Math.ceil(body.implicitHeight);
-    }
-
     color: Theme.ink
     view: body
     Accessible.role: Accessible.StaticText
     Accessible.name: shown
-    Component.onCompleted: fitHeight()
 
     Text {
         id: body
@@ -35,6 +29,5 @@ TextNode {
         fontSizeMode: label.shrinks ? Text.Fit : Text.FixedSize
         minimumPixelSize: label.smallestFontSize
         onLinkActivated: link => label.activateLink(link)
-        Component.onCompleted: if (label.grows) implicitHeightChanged.connect(label.fitHeight)
     }
 }
