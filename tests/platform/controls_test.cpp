@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QJSValue>
+#include <QResizeEvent>
 #include <QTemporaryDir>
 #include <QTextOption>
 #include <QWheelEvent>
@@ -337,6 +338,42 @@ TEST_F(Fills, ARoundedFillPaintsEachPixelOnceOnlyInSightAndItsOutlineOnTheEdge) 
   EXPECT_EQ(screen.pixelColor(framed.topLeft()), QColor(Qt::white));
 
   EXPECT_EQ(screen.pixelColor(rect(Scene::Object("OutOfSight")).center()), QColor(Qt::white));
+}
+
+// A fill drawn in window pixels covers its box again when the window's scale changes.
+TEST_F(Fills, ARoundedFillKeepsToItsBoxWhenTheWindowIsResized) {
+  const Node& framed = Add("TestFills")["Framed"].node();
+  const auto& fill = *framed.findChild<const QQuickItem*>();
+  const auto in_window = [](const QQuickItem& item) {
+    return item.mapRectToScene(item.boundingRect());
+  };
+  Stage& stage = Stage::Current();
+  const QSize size = stage.size();
+  for (const QSize now : {size * 0.55, size}) {
+    // A window that is not shown hears of its new size only from its owner.
+    const QSize before = stage.size();
+    stage.resize(now);
+    QResizeEvent resized(now, before);
+    QCoreApplication::sendEvent(&stage, &resized);
+    Frames(2);
+    const QRectF box = in_window(framed);
+    const QRectF drawn = in_window(fill);
+    EXPECT_NEAR(drawn.left(), box.left(), 0.01) << now.width();
+    EXPECT_NEAR(drawn.top(), box.top(), 0.01) << now.width();
+    // Rounded up to whole pixels.
+    EXPECT_GE(drawn.width(), box.width() - 0.01) << now.width();
+    EXPECT_LT(drawn.width(), box.width() + 1) << now.width();
+    EXPECT_GE(drawn.height(), box.height() - 0.01) << now.width();
+    EXPECT_LT(drawn.height(), box.height() + 1) << now.width();
+    // The outline of 6 units is as many whole pixels, with no blended one inside.
+    const QImage screen = stage.grabWindow();
+    const int y = int(box.center().y());
+    const int outline = int(std::ceil(6 * stage.Zoom() - 0.25));
+    for (int x = int(box.left()); x < int(box.left()) + outline; ++x) {
+      EXPECT_EQ(screen.pixelColor(x, y), QColor(Qt::red)) << now.width() << " at " << x;
+    }
+    EXPECT_EQ(screen.pixelColor(int(box.left()) + outline, y), QColor(Qt::white)) << now.width();
+  }
 }
 
 // A row of page dots is one picture: the marked dot filled, the others ringed.

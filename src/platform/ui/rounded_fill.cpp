@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "platform/scene/run_wide.h"
+#include "platform/scene/stage.h"
 #include "platform/ui/painter_node.h"
 
 namespace velomar {
@@ -109,6 +111,7 @@ void Look::Paint(QPainter& painter) const {
 
 RoundedFill::RoundedFill(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
+  setTransformOrigin(TopLeft);
   connect(this, &RoundedFill::lookChanged, this, &QQuickItem::update);
   connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
   connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
@@ -123,11 +126,46 @@ void RoundedFill::Change(T& field, const T& value) {
 
 void RoundedFill::SetColor(const QColor& color) { Change(color_, color); }
 void RoundedFill::SetOutline(const QColor& outline) { Change(outline_, outline); }
-void RoundedFill::SetPixelRadius(double radius) { Change(pixel_radius_, radius); }
-void RoundedFill::SetPixelOutline(int width) { Change(pixel_outline_, width); }
+
+void RoundedFill::SetCornerRadius(double radius) {
+  Change(corner_radius_, radius);
+  Fit();
+}
+
+void RoundedFill::SetOutlineWidth(double width) {
+  Change(outline_width_, width);
+  Fit();
+}
+
+void RoundedFill::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change != ItemParentHasChanged) return;
+  disconnect(parent_width_);
+  disconnect(parent_height_);
+  if (data.item) {
+    parent_width_ = connect(data.item, &QQuickItem::widthChanged, this, &RoundedFill::Fit);
+    parent_height_ = connect(data.item, &QQuickItem::heightChanged, this, &RoundedFill::Fit);
+  }
+  Fit();
+}
+
+void RoundedFill::Fit() {
+  const bool in_pixels = corner_radius_ > 0 || outline_width_ > 0;
+  if (in_pixels && !follows_zoom_) {
+    follows_zoom_ = true;
+    connect(Stage::Current().screen_node().parentItem(), &QQuickItem::scaleChanged, this,
+            &RoundedFill::Fit);
+  }
+  const double zoom = in_pixels ? Stage::Current().Zoom() : 1;
+  if (std::exchange(zoom_, zoom) != zoom) emit lookChanged();
+  setScale(1 / zoom);
+  const QQuickItem* parent = parentItem();
+  setSize(parent ? QSizeF(std::ceil(parent->width() * zoom), std::ceil(parent->height() * zoom))
+                 : QSizeF());
+}
 
 QSGNode* RoundedFill::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
-  const Look look = LookOf(size(), color_, outline_, pixel_radius_, pixel_outline_);
+  const Look look = LookOf(size(), color_, outline_, corner_radius_ * zoom_, PixelOutline());
   if (look.size.isEmpty() || !Paints()) {
     delete old;
     return nullptr;
