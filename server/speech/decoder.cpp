@@ -32,11 +32,12 @@ constexpr std::array kUsualCepstrum = {41.0f,  -5.29f, -0.12f, 5.09f,  2.48f,  -
 constexpr float kUsualFrames = 100;
 
 // A take over a telephone line has almost none of its sound above this; a voice heard whole has a
-// little more.
+// little more, even where it says vowels alone.
 constexpr double kNarrowAboveHz = 5000;
-constexpr double kNarrowShare = 2e-4;
-// Over such a line the model imagines slips far more often, so they must fit better still.
-constexpr double kNarrowSlipPrice = 0.1;
+constexpr double kNarrowShare = 2e-5;
+// A take in a quiet room has stretches far quieter than its loudest ones; one in a noisy room has
+// none this far below them.
+constexpr double kNoisyBelowDb = 35;
 
 constexpr int kPeak = 16'000;
 constexpr int kHiss = 150;
@@ -139,24 +140,25 @@ void ActivatePhrases(ps_decoder_t* sphinx, const std::vector<Candidate>& candida
   grammar.Activate(kPhrasesGrammar);
 }
 
-// One candidate, each of whose syllables may be one of its slips at a price, times `price`.
-void ActivateSlips(ps_decoder_t* sphinx, size_t index, const Candidate& candidate, double price) {
+// One candidate, each of whose syllables may be one of its slips at its price over the line.
+void ActivateSlips(ps_decoder_t* sphinx, size_t index, const Candidate& candidate, bool poor_line) {
   Grammar grammar(sphinx);
   int from = Grammar::kStart;
   for (size_t i = 0; i < candidate.syllables.size(); ++i) {
     const int to = i + 1 == candidate.syllables.size() ? Grammar::kEnd : grammar.NewState();
     grammar.AddArc(from, to, WordOf(index, i), 1);
     for (size_t slip = 0; slip < candidate.slips[i].size(); ++slip) {
-      grammar.AddArc(from, to, WordOf(index, i, slip),
-                     candidate.slips[i][slip].probability * price);
+      const Alternative& alternative = candidate.slips[i][slip];
+      const double price = poor_line ? alternative.poor_line_probability : alternative.probability;
+      if (price > 0) grammar.AddArc(from, to, WordOf(index, i, slip), price);
     }
     from = to;
   }
   grammar.Activate(kSlipsGrammar);
 }
 
-// The share of the sound's energy that lies above `hz`, as two second-order Butterworth sections
-// keep it.
+// The share of the sound's energy that lies above `hz`, as six second-order Butterworth sections
+// keep it: fewer let through enough of a telephone band's top to pass for a voice heard whole.
 double ShareAbove(std::span<const int16_t> samples, double hz) {
   const double w = 2 * std::numbers::pi * hz / Decoder::kRate;
   const double alpha = std::sin(w) / std::sqrt(2.0);
@@ -166,7 +168,7 @@ double ShareAbove(std::span<const int16_t> samples, double hz) {
   const double b1 = -(1 + cosine) / a0;
   const double a1 = -2 * cosine / a0;
   const double a2 = (1 - alpha) / a0;
-  std::array<std::array<double, 4>, 2> state{};  // x1, x2, y1, y2 of each section.
+  std::array<std::array<double, 4>, 6> state{};  // x1, x2, y1, y2 of each section.
   double high = 0;
   double all = 0;
   for (const double sample : samples) {
@@ -181,6 +183,20 @@ double ShareAbove(std::span<const int16_t> samples, double hz) {
     all += sample * sample;
   }
   return all > 0 ? high / all : 0;
+}
+
+// How far below the loudest stretches of a take its quietest ones lie, in decibels.
+double QuietBelowLoud(std::span<const int16_t> samples) {
+  constexpr size_t kFrame = Decoder::kRate / 100;
+  std::vector<double> energies;
+  for (; samples.size() >= kFrame; samples = samples.subspan(kFrame)) {
+    double energy = 1;
+    for (const double sample : samples.first(kFrame)) energy += sample * sample;
+    energies.push_back(energy);
+  }
+  if (energies.empty()) return 0;
+  std::ranges::sort(energies);
+  return 10 * std::log10(energies[energies.size() * 95 / 100] / energies[energies.size() / 20]);
 }
 
 // The model has never met perfect silence, so every utterance is brought to one loudness and laid
@@ -278,8 +294,9 @@ std::optional<Hearing> Decoder::Decode(std::span<const int16_t> utterance) {
   Hearing hearing{first[0]};
   const Candidate& candidate = candidates_[hearing.candidate];
   if (candidate.slips.empty()) return hearing;
-  const bool narrow = ShareAbove(utterance, kNarrowAboveHz) < kNarrowShare;
-  ActivateSlips(sphinx, hearing.candidate, candidate, narrow ? kNarrowSlipPrice : 1);
+  const bool poor_line = ShareAbove(utterance, kNarrowAboveHz) < kNarrowShare ||
+                         QuietBelowLoud(utterance) < kNoisyBelowDb;
+  ActivateSlips(sphinx, hearing.candidate, candidate, poor_line);
   hearing.syllables.assign(candidate.syllables.size(), 0);
   std::vector<size_t> said;
   for (const std::string& word : Search(sphinx, cepstra)) {

@@ -14,10 +14,12 @@ struct ps_decoder_s;
 
 namespace velomar::server {
 
-// A syllable that may be said in place of an expected one, and how rarely it is.
+// A syllable that may be said in place of an expected one, and how rarely it is over a line that
+// carries the whole voice and over a telephone line or a noisy room, where 0 is never.
 struct Alternative {
   Variants phones;
   double probability = 1;
+  double poor_line_probability = 1;
 };
 
 struct Candidate {

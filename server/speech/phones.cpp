@@ -49,6 +49,23 @@ constexpr std::u32string_view kSlipVowels = U"ㅏㅓㅗㅜㅡㅣㅐㅑㅕㅛㅠ"
 constexpr std::u32string_view kSlipInitials = U"ㄱㄴㄷㄹㅁㅂㅅㅇㅈㅎ";
 constexpr char32_t kSilentInitial = U'ㅇ';
 
+// The model hears a hiss and a hum through the nose far better than where the tongue stops the
+// breath, so a slip that brings one where there was none, or takes a hiss away, stands out. An
+// affricate that becomes a stop keeps its stop, one that becomes ㅎ keeps its breath, and a vowel
+// heard alone or after ㄹ runs into a hum too easily.
+constexpr std::u32string_view kHissing = U"ㅅㅆㅈㅉㅊ";
+constexpr std::u32string_view kStopsAndBreath = U"ㄱㄲㅋㄷㄸㅌㅂㅃㅍㅎ";
+constexpr std::u32string_view kNasals = U"ㄴㅁ";
+
+bool StandsOut(char32_t from, char32_t to) {
+  const bool hissed = IsOneOf(from, kHissing);
+  if (!hissed && IsOneOf(to, kHissing)) return true;
+  if (hissed && !IsOneOf(to, kHissing)) {
+    return IsOneOf(from, U"ㅅㅆ") || !IsOneOf(to, kStopsAndBreath);
+  }
+  return IsOneOf(to, kNasals) && !IsOneOf(from, kNasals) && from != kSilentInitial && from != U'ㄹ';
+}
+
 // The phones that begin a syllable heard as its vowel alone.
 constexpr std::string_view kVowelOnsets[] = {"AA", "AE", "AH", "AO", "EH", "ER", "EY",
                                              "IH", "IY", "OW", "UH", "UW", "W",  "Y"};
@@ -114,9 +131,10 @@ std::vector<std::vector<Slip>> SlipsOf(std::string_view hangul,
       changed.push_back({{original.initial, vowel, original.final}, Slip::kVowel});
     }
     for (const char32_t initial : kSlipInitials) {
-      const Slip::Kind kind = alone                       ? Slip::kAddedConsonant
-                              : initial == kSilentInitial ? Slip::kDroppedConsonant
-                                                          : Slip::kConsonant;
+      const Slip::Kind kind = initial == kSilentInitial && !alone    ? Slip::kDroppedConsonant
+                              : StandsOut(original.initial, initial) ? Slip::kClearConsonant
+                              : alone                                ? Slip::kAddedConsonant
+                                                                     : Slip::kConsonant;
       changed.push_back({{initial, original.vowel, original.final}, kind});
     }
     for (const auto& [syllable, kind] : changed) {

@@ -15,10 +15,12 @@ std::vector<Variants> PhonesOf(std::string_view sound);
 
 // A syllable that a learner may say in place of another: its letter, its phones, and what changed.
 struct Slip {
-  enum Kind { kVowel, kConsonant, kAddedConsonant, kDroppedConsonant };
+  enum Kind { kVowel, kConsonant, kAddedConsonant, kDroppedConsonant, kClearConsonant };
   char32_t syllable = 0;
   Variants phones;
-  // An added consonant comes before a vowel that stood alone; a dropped one leaves it alone.
+  // An added consonant comes before a vowel that stood alone; a dropped one leaves it alone. A
+  // clear one brings a hiss or takes it away, or brings a hum through the nose, where there was
+  // none.
   Kind kind = kVowel;
 };
 

@@ -17,11 +17,18 @@ constexpr double kUnaskedProbability = 0.001;
 
 // A slip must fit clearly better than the syllable it replaces, or right takes would fail, and
 // each kind of slip is priced by how often the model imagines it in right takes. It hears vowels
-// best; it often imagines one consonant in place of another where a soft one runs between two
-// vowels, but seldom a consonant before a vowel that stands alone.
+// and a hiss or a hum that comes or goes best; it often imagines one consonant in place of another
+// where a soft one runs between two vowels, but seldom a consonant before a vowel that stands
+// alone.
 constexpr double kSlipPrices[] = {
-    /* kVowel */ 1e-4, /* kConsonant */ 3e-6, /* kAddedConsonant */ 3e-4,
-    /* kDroppedConsonant */ 1e-6};
+    /* kVowel */ 7e-5, /* kConsonant */ 3e-6, /* kAddedConsonant */ 1e-4,
+    /* kDroppedConsonant */ 1e-4, /* kClearConsonant */ 5e-4};
+// Over a telephone line or in a noisy room the model imagines slips far more often, so they must
+// fit better still, a consonant left out most of all. It hears hiss everywhere there, so a clear
+// consonant is not listened for.
+constexpr double kPoorLineSlipPrices[] = {
+    /* kVowel */ 7e-6, /* kConsonant */ 3e-7, /* kAddedConsonant */ 1e-5,
+    /* kDroppedConsonant */ 1e-7, /* kClearConsonant */ 0};
 
 }  // namespace
 
@@ -62,7 +69,8 @@ void Recognizer::Load() {
     for (const std::vector<Slip>& place : slips.back()) {
       std::vector<Alternative>& alternatives = candidate.slips.emplace_back();
       for (const Slip& slip : place) {
-        alternatives.push_back({slip.phones, kSlipPrices[slip.kind]});
+        alternatives.push_back(
+            {slip.phones, kSlipPrices[slip.kind], kPoorLineSlipPrices[slip.kind]});
       }
     }
   };

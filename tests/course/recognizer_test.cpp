@@ -102,12 +102,18 @@ TEST_F(Speech, WhatIsNoVoiceGivesNoText) {
   for (const auto& [name, sound] : cases) EXPECT_EQ(recognizer_.Recognize(sound), "") << name;
 }
 
-// What changed sets a slip's price. A vowel that the final before it runs into is not alone.
+// What changed sets a slip's price. A vowel that the final before it runs into is not alone, and an
+// affricate that becomes a stop or ㅎ keeps its stop or its breath.
 TEST(Phones, EachSlipSaysWhatChanged) {
   const std::tuple<const char*, size_t, char32_t, Slip::Kind> cases[] = {
       {"아이", 0, U'가', Slip::kAddedConsonant},   {"아이", 1, U'우', Slip::kVowel},
-      {"가요", 0, U'아', Slip::kDroppedConsonant}, {"가요", 0, U'나', Slip::kConsonant},
+      {"가요", 0, U'아', Slip::kDroppedConsonant}, {"가요", 0, U'다', Slip::kConsonant},
       {"가요", 1, U'뇨', Slip::kAddedConsonant},   {"편의점", 1, U'릐', Slip::kConsonant},
+      {"가요", 0, U'나', Slip::kClearConsonant},   {"가요", 0, U'사', Slip::kClearConsonant},
+      {"아이", 0, U'사', Slip::kClearConsonant},   {"모자", 1, U'사', Slip::kConsonant},
+      {"모자", 1, U'다', Slip::kConsonant},        {"모자", 1, U'마', Slip::kClearConsonant},
+      {"모자", 0, U'노', Slip::kConsonant},        {"사과", 0, U'다', Slip::kClearConsonant},
+      {"김치", 1, U'히', Slip::kConsonant},        {"사과", 0, U'하', Slip::kClearConsonant},
   };
   for (const auto& [hangul, syllable, said, kind] : cases) {
     const std::vector<std::vector<Slip>> slips = SlipsOf(hangul, PhonesOf(Pronounce(hangul)));

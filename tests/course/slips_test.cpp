@@ -28,7 +28,7 @@ constexpr int kThreads = 4;
 
 // What the recogniser reaches on these voices. The aim is higher: three slips caught in five.
 constexpr double kRightTakesPass = 92;
-constexpr double kSlipsCaught = 47;
+constexpr double kSlipsCaught = 51;
 constexpr double kNoiseLoss = 5;
 constexpr double kTelephoneLoss = 5;
 
