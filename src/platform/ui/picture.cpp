@@ -1,38 +1,86 @@
 #include "platform/ui/picture.h"
 
+#include <QPointer>
 #include <QSGImageNode>
 #include <algorithm>
+#include <utility>
 
+#include "platform/scene/run_wide.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/sprites.h"
 
 namespace velomar {
+namespace {
+
+// The pictures that the next frame paints. Just before it takes them, their sprites are started on
+// other threads, so that a scene's first frame does not draw them one after another.
+struct Awaited {
+  Awaited() {
+    ready = QObject::connect(
+        &Stage::Current(), &QQuickWindow::beforeSynchronizing, &Stage::Current(),
+        [this] {
+          for (const QPointer<Picture>& picture : std::exchange(pictures, {})) {
+            if (picture) picture->PrepareSprite();
+          }
+        },
+        Qt::DirectConnection);
+  }
+  ~Awaited() { QObject::disconnect(ready); }
+  Awaited(const Awaited&) = delete;
+  Awaited& operator=(const Awaited&) = delete;
+
+  std::vector<QPointer<Picture>> pictures;
+  QMetaObject::Connection ready;
+};
+constinit RunWide<Awaited> kAwaited;
+
+}  // namespace
 
 Picture::Picture(QQuickItem* parent) : Node(parent) {
   setFlag(ItemHasContents);
-  connect(this, &Node::shadeChanged, this, &QQuickItem::update);
-  connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
-  connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
-  connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
-  connect(&Stage::Current(), &QWindow::widthChanged, this, &QQuickItem::update);
-  connect(&Stage::Current(), &QWindow::heightChanged, this, &QQuickItem::update);
+  connect(this, &Node::shadeChanged, this, &Picture::Repaint);
+  connect(this, &QQuickItem::widthChanged, this, &Picture::Repaint);
+  connect(this, &QQuickItem::heightChanged, this, &Picture::Repaint);
+  connect(this, &QQuickItem::visibleChanged, this, &Picture::Repaint);
+  connect(&Stage::Current(), &QWindow::widthChanged, this, &Picture::Repaint);
+  connect(&Stage::Current(), &QWindow::heightChanged, this, &Picture::Repaint);
 }
 
 void Picture::SetBuiltSprite(const QString& name) {
   built_sprite_ = HasSprite(name) ? name : QString();
   if (built_sprite_ != name) qWarning() << "There is no sprite named" << name;
-  update();
+  Repaint();
 }
 
 void Picture::Override(const QString& name) {
   override_sprite_ = HasSprite(name) ? name : QString();
   override_texture_.reset();
-  update();
+  Repaint();
 }
 
 void Picture::Override(const Texture& texture) {
   override_texture_ = texture;
+  Repaint();
+}
+
+void Picture::PrepareSprite() {
+  awaited_ = false;
+  const Sprites::Look look = LookNow();
+  if (isVisible() && !look.size.isEmpty() && !ShownSprite().isEmpty())
+    Sprites::Prepare(ShownSprite(), look);
+}
+
+void Picture::Repaint() {
+  if (!std::exchange(awaited_, true)) kAwaited->pictures.emplace_back(this);
   update();
+}
+
+Sprites::Look Picture::LookNow() {
+  const double pixels_per_unit = Stage::Current().PixelsPerUnit() * std::clamp(detail_, 0.1, 1.0);
+  return {.size = (element()->Size() * pixels_per_unit).toSize(),
+          .fit = covers_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio,
+          .tint = shade(),
+          .radius = radius_ * pixels_per_unit};
 }
 
 QString Picture::ShownSprite() const {
@@ -42,11 +90,7 @@ QString Picture::ShownSprite() const {
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
   delete old;
-  const double pixels_per_unit = Stage::Current().PixelsPerUnit() * std::clamp(detail_, 0.1, 1.0);
-  const Sprites::Look look{.size = (element()->Size() * pixels_per_unit).toSize(),
-                           .fit = covers_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio,
-                           .tint = shade(),
-                           .radius = radius_ * pixels_per_unit};
+  const Sprites::Look look = LookNow();
   // Pictures out of sight hold no pixels.
   if (!isVisible() || look.size.isEmpty()) return nullptr;
   if (!override_texture_ && ShownSprite().isEmpty()) return nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/scene/node.h"
+#include "platform/ui/sprites.h"
 #include "platform/ui/texture.h"
 
 namespace velomar {
@@ -24,17 +25,24 @@ class Picture : public Node {
   void Override(const QString& name);
   void Override(const Texture& texture);
   QString ShownSprite() const;
+  // Starts drawing the sprite for the frame that is about to be made.
+  void PrepareSprite();
 
  protected:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
  private:
+  // Asks for the picture to be painted again at the next frame.
+  void Repaint();
+  Sprites::Look LookNow();
+
   QString built_sprite_;
   QString override_sprite_;
   std::optional<Texture> override_texture_;
   bool covers_ = false;
   double radius_ = 0;
   double detail_ = 1;
+  bool awaited_ = false;
 };
 
 }  // namespace velomar

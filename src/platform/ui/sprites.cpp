@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <atomic>
+#include <future>
 #include <map>
 #include <span>
 
@@ -36,6 +37,8 @@ struct Library {
 
   QSet<QString> files;
   QCache<QString, QImage> drawn{kCacheBytes};
+  // Sprites that the painters are drawing now, or have drawn for a frame that has not come yet.
+  std::map<QString, std::shared_future<QImage>> drawing;
   std::map<QString, std::weak_ptr<const QImage>> decoded;
 };
 constinit RunWide<Library> kLibrary;
@@ -51,9 +54,13 @@ void Multiply(QImage& image, const QColor& tint) {
   }
 }
 
+QImage Canvas(const Sprites::Look& look) {
+  return QImage(look.size, QImage::Format_ARGB32_Premultiplied);
+}
+
+// Paints into `image`, a canvas of the look's size.
 template <typename Paint>
-QImage Compose(QSizeF source_size, const Sprites::Look& look, const Paint& paint) {
-  QImage image(look.size, QImage::Format_ARGB32_Premultiplied);
+QImage Compose(QImage image, QSizeF source_size, const Sprites::Look& look, const Paint& paint) {
   image.fill(Qt::transparent);
   const QRectF frame = image.rect();
   QRectF target({}, source_size.scaled(frame.size(), look.fit));
@@ -119,6 +126,34 @@ struct Decoding {
   QImage image;
 };
 
+// The threads that draw the sprites of a frame side by side, while the frame is made ready. Each
+// keeps a heap of its own for its work, so they are few.
+constexpr int kPainters = 3;
+QThreadPool& Painters() {
+  static QThreadPool pool;
+  pool.setMaxThreadCount(kPainters);
+  return pool;
+}
+
+QString KeyOf(const QString& name, const Sprites::Look& look) {
+  return QString::asprintf("%d %d %d %x %f ", look.size.width(), look.size.height(), look.fit,
+                           look.tint.rgba(), look.radius) +
+         name;
+}
+
+// Safe on any thread. The canvas is allocated by the caller, so that painters on other threads do
+// not grow heaps of their own with the pixels.
+QImage Rendered(const QString& name, const Sprites::Look& look, QImage canvas) {
+  QSvgRenderer svg(FileOf(name));
+  return Compose(std::move(canvas), svg.viewBoxF().size(), look,
+                 [&](QPainter& painter, const QRectF& target) { svg.render(&painter, target); });
+}
+
+void Keep(const QString& key, const QImage& image) {
+  if (image.sizeInBytes() <= kLargestCached)
+    kLibrary->drawn.insert(key, new QImage(image), image.sizeInBytes());
+}
+
 }  // namespace
 
 std::optional<Texture> Texture::Load(const QString& path) {
@@ -168,22 +203,39 @@ bool HasSprite(const QString& name) { return kLibrary->files.contains(FileOf(nam
 
 void ListSprites() { (void)*kLibrary; }
 
-QImage Sprites::Draw(const QString& name, const Look& look) {
-  const QString key = QString::asprintf("%d %d %d %x %f ", look.size.width(), look.size.height(),
-                                        look.fit, look.tint.rgba(), look.radius) +
-                      name;
-  if (const QImage* cached = kLibrary->drawn.object(key)) return *cached;
-  QSvgRenderer svg(FileOf(name));
-  QImage image = Compose(svg.viewBoxF().size(), look, [&](QPainter& painter, const QRectF& target) {
-    svg.render(&painter, target);
+void Sprites::Prepare(const QString& name, const Look& look) {
+  auto& drawing = kLibrary->drawing;
+  // What was drawn for a picture that hid before its frame goes where the next frame finds it.
+  std::erase_if(drawing, [](const auto& entry) {
+    if (entry.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    Keep(entry.first, entry.second.get());
+    return true;
   });
-  if (image.sizeInBytes() <= kLargestCached)
-    kLibrary->drawn.insert(key, new QImage(image), image.sizeInBytes());
+  const QString key = KeyOf(name, look);
+  if (kLibrary->drawn.contains(key) || drawing.contains(key)) return;
+  auto promise = std::make_shared<std::promise<QImage>>();
+  drawing.emplace(key, promise->get_future().share());
+  Painters().start([promise, name, look, canvas = Canvas(look)]() mutable {
+    promise->set_value(Rendered(name, look, std::move(canvas)));
+  });
+}
+
+QImage Sprites::Draw(const QString& name, const Look& look) {
+  const QString key = KeyOf(name, look);
+  if (const QImage* cached = kLibrary->drawn.object(key)) return *cached;
+  QImage image;
+  if (const auto prepared = kLibrary->drawing.find(key); prepared != kLibrary->drawing.end()) {
+    image = prepared->second.get();
+    kLibrary->drawing.erase(prepared);
+  } else {
+    image = Rendered(name, look, Canvas(look));
+  }
+  Keep(key, image);
   return image;
 }
 
 QImage Sprites::Draw(const Texture& texture, const Look& look) {
-  return Compose(texture.Size(), look, [&](QPainter& painter, const QRectF& target) {
+  return Compose(Canvas(look), texture.Size(), look, [&](QPainter& painter, const QRectF& target) {
     // The painter's own filter drops pixels when it shrinks a picture.
     painter.drawImage(target, texture.image().scaled(target.size().toSize(), Qt::IgnoreAspectRatio,
                                                      Qt::SmoothTransformation));

@@ -16,6 +16,8 @@ struct Look {
   double radius = 0;
 };
 
+// Starts drawing the sprite on another thread, for a Draw to come with the same look.
+void Prepare(const QString& name, const Look& look);
 QImage Draw(const QString& name, const Look& look);
 QImage Draw(const Texture& texture, const Look& look);
 
