@@ -1,6 +1,7 @@
 #include "server/speech/recognizer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "server/course/hangul.h"
 #include "server/speech/phones.h"
@@ -29,6 +30,8 @@ constexpr double kSlipPrices[] = {
 constexpr double kPoorLineSlipPrices[] = {
     /* kVowel */ 7e-6, /* kConsonant */ 3e-7, /* kAddedConsonant */ 1e-5,
     /* kDroppedConsonant */ 1e-7, /* kClearConsonant */ 0};
+static_assert(std::size(kSlipPrices) == Slip::kClearConsonant + 1 &&
+              std::size(kPoorLineSlipPrices) == std::size(kSlipPrices));
 
 }  // namespace
 

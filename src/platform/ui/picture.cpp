@@ -19,9 +19,12 @@ struct Awaited {
     ready = QObject::connect(
         &Stage::Current(), &QQuickWindow::beforeSynchronizing, &Stage::Current(),
         [this] {
+          std::vector<std::pair<QString, Sprites::Look>> sprites;
           for (const QPointer<Picture>& picture : std::exchange(pictures, {})) {
-            if (picture) picture->PrepareSprite();
+            if (!picture) continue;
+            if (auto sprite = picture->TakeAwaitedSprite()) sprites.push_back(*std::move(sprite));
           }
+          Sprites::Prepare(sprites);
         },
         Qt::DirectConnection);
   }
@@ -63,11 +66,11 @@ void Picture::Override(const Texture& texture) {
   Repaint();
 }
 
-void Picture::PrepareSprite() {
+std::optional<std::pair<QString, Sprites::Look>> Picture::TakeAwaitedSprite() {
   awaited_ = false;
   const Sprites::Look look = LookNow();
-  if (isVisible() && !look.size.isEmpty() && !ShownSprite().isEmpty())
-    Sprites::Prepare(ShownSprite(), look);
+  if (!isVisible() || look.size.isEmpty() || ShownSprite().isEmpty()) return std::nullopt;
+  return std::pair(ShownSprite(), look);
 }
 
 void Picture::Repaint() {

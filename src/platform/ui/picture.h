@@ -25,8 +25,9 @@ class Picture : public Node {
   void Override(const QString& name);
   void Override(const Texture& texture);
   QString ShownSprite() const;
-  // Starts drawing the sprite for the frame that is about to be made.
-  void PrepareSprite();
+  // The sprite and look that the frame about to be made will draw, if any, once the picture
+  // changed since the last frame.
+  std::optional<std::pair<QString, Sprites::Look>> TakeAwaitedSprite();
 
  protected:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;

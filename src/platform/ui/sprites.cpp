@@ -203,21 +203,23 @@ bool HasSprite(const QString& name) { return kLibrary->files.contains(FileOf(nam
 
 void ListSprites() { (void)*kLibrary; }
 
-void Sprites::Prepare(const QString& name, const Look& look) {
+void Sprites::Prepare(const std::vector<std::pair<QString, Look>>& sprites) {
   auto& drawing = kLibrary->drawing;
-  // What was drawn for a picture that hid before its frame goes where the next frame finds it.
+  // What was drawn for a picture that hid before its frame goes where a later frame finds it.
   std::erase_if(drawing, [](const auto& entry) {
     if (entry.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     Keep(entry.first, entry.second.get());
     return true;
   });
-  const QString key = KeyOf(name, look);
-  if (kLibrary->drawn.contains(key) || drawing.contains(key)) return;
-  auto promise = std::make_shared<std::promise<QImage>>();
-  drawing.emplace(key, promise->get_future().share());
-  Painters().start([promise, name, look, canvas = Canvas(look)]() mutable {
-    promise->set_value(Rendered(name, look, std::move(canvas)));
-  });
+  for (const auto& [name, look] : sprites) {
+    const QString key = KeyOf(name, look);
+    if (kLibrary->drawn.contains(key) || drawing.contains(key)) continue;
+    auto promise = std::make_shared<std::promise<QImage>>();
+    drawing.emplace(key, promise->get_future().share());
+    Painters().start([promise, name, look, canvas = Canvas(look)]() mutable {
+      promise->set_value(Rendered(name, look, std::move(canvas)));
+    });
+  }
 }
 
 QImage Sprites::Draw(const QString& name, const Look& look) {

@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/texture.h"
 
@@ -16,8 +18,8 @@ struct Look {
   double radius = 0;
 };
 
-// Starts drawing the sprite on another thread, for a Draw to come with the same look.
-void Prepare(const QString& name, const Look& look);
+// Starts drawing a frame's sprites on other threads, for the Draws to come with the same looks.
+void Prepare(const std::vector<std::pair<QString, Look>>& sprites);
 QImage Draw(const QString& name, const Look& look);
 QImage Draw(const Texture& texture, const Look& look);
 
