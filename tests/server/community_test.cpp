@@ -199,5 +199,40 @@ TEST_F(Community, RankingsComeFromStoredProgress) {
   EXPECT_EQ(Send(mina_, "/rangking/get/stage").body["value"], "1");
 }
 
+TEST_F(Community, RanksFollowProgressAsItIsMadeAndAsDaysGoBy) {
+  const auto rank = [&](const Device& learner, const std::string& path) {
+    return Send(learner, path).body["value"].get<std::string>();
+  };
+  const auto record = [&](const Device& learner, Outcome outcome) {
+    Advance(learner, [&](StudyPath& path) { path.Record(FirstPage(PageKind::Speaking), outcome); });
+  };
+  const std::string last = "6";  // four samples, Mina and Jun
+
+  record(mina_, Outcome::Failed);
+  EXPECT_EQ(rank(mina_, "/rangking/get/speak"), last);
+  record(mina_, Outcome::Passed);
+  record(mina_, Outcome::Passed);  // a report that came twice
+  record(jun_, Outcome::Passed);
+  const Json rows = Send(mina_, "/rangking/get/speak").body["data"];
+  EXPECT_EQ(RowWith(rows, "user_seq", mina_.user)["complete_count"], 1);
+  EXPECT_EQ(RowWith(rows, "user_seq", jun_.user)["rank"],
+            RowWith(rows, "user_seq", mina_.user)["rank"]);
+  EXPECT_EQ(rank(jun_, "/rangking/get/speak"),
+            std::to_string(RowWith(rows, "user_seq", mina_.user)["rank"].get<int>()));
+  EXPECT_NE(rank(jun_, "/rangking/get/speak"), last);
+
+  // Mina's streak of today lives on tomorrow, and is over the day after.
+  const auto streaks = [&] { return Send(mina_, "/rangking/get/continue").body["data"]; };
+  now_ += days{1};
+  LoadUser(jun_);
+  EXPECT_EQ(RowWith(streaks(), "user_seq", mina_.user)["complete_count"], 1);
+  EXPECT_EQ(RowWith(streaks(), "user_seq", jun_.user)["complete_count"], 2);
+  now_ += days{1};
+  LoadUser(jun_);
+  EXPECT_EQ(RowWith(streaks(), "user_seq", mina_.user), nullptr);
+  EXPECT_EQ(RowWith(streaks(), "user_seq", jun_.user)["complete_count"], 3);
+  EXPECT_EQ(rank(mina_, "/rangking/get/continue"), last);
+}
+
 }  // namespace
 }  // namespace velomar::server
