@@ -302,8 +302,17 @@ bool Database::ExistsIn(const fs::path& folder) { return fs::exists(folder / kFi
 
 Transaction::Transaction(Database& database)
     : lock_(database.mutex_),
+      database_(database),
       file_(database.file_),
       transaction_(file_, SQLite::TransactionBehavior::IMMEDIATE),
       now_(database.clock_()) {}
+
+SQLite::Statement& Transaction::Cached(Sql sql) {
+  auto cached = database_.statements_.find(sql.text);
+  if (cached == database_.statements_.end()) {
+    cached = database_.statements_.try_emplace(sql.text, file_, sql.text).first;
+  }
+  return cached->second;
+}
 
 }  // namespace velomar::server
