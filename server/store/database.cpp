@@ -139,6 +139,7 @@ constexpr const char* kUpgrades[] = {
 
   CREATE INDEX credentials_by_expiry ON credentials (expires_at);
   CREATE INDEX failed_tries_by_time ON failed_tries (at);
+  CREATE INDEX entries_by_author ON entries (author);
 
   CREATE TABLE learner_count (learners INTEGER NOT NULL);
   INSERT INTO learner_count SELECT count(*) FROM learners;

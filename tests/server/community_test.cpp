@@ -286,7 +286,7 @@ TEST_F(Community, AnUpgradedFolderRanksAsOneThatKeptItsFigures) {
       DROP TRIGGER study_points_changed;
       DROP TABLE figures; DROP TABLE figure_counts; DROP TABLE learner_count;
       DROP INDEX learners_by_name_key; DROP INDEX credentials_by_expiry;
-      DROP INDEX failed_tries_by_time;
+      DROP INDEX failed_tries_by_time; DROP INDEX entries_by_author;
       ALTER TABLE learners DROP COLUMN name_key;
       PRAGMA user_version = 2;)");
   }
