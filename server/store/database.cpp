@@ -1,7 +1,11 @@
 #include "server/store/database.h"
 
+#include <pthread.h>
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <csignal>
+#include <iostream>
 #include <stdexcept>
 
 #include "server/store/nickname.h"
@@ -13,6 +17,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "velomar.db";
 constexpr int kBusyWaitMs = 10'000;
+constexpr auto kCheckpointPace = std::chrono::milliseconds(500);
+// Should the checkpoints fall behind, a commit that finds this many pages in the log copies them
+// itself.
+constexpr int kLongestLog = 10'000;
 
 // Times are seconds and days are days since 1970. Columns named "kind", "reason", "outcome" and
 // "measure" hold the enumerators of the header that owns the table, and the triggers spell out the
@@ -265,6 +273,22 @@ void PeriodOf(sqlite3_context* context, int, sqlite3_value** arguments) {
   sqlite3_result_int64(context, period_of(day).time_since_epoch().count());
 }
 
+// Passive checkpoints neither wait for nor hold up the transactions.
+void CheckpointWhileOpen(std::stop_token stop, const std::string& file) {
+  try {
+    SQLite::Database log_keeper(file, SQLite::OPEN_READWRITE, kBusyWaitMs);
+    std::mutex idle;
+    std::condition_variable_any wake;
+    std::unique_lock lock(idle);
+    while (!wake.wait_for(lock, stop, kCheckpointPace, [] { return false; })) {
+      if (stop.stop_requested()) break;
+      log_keeper.exec("PRAGMA wal_checkpoint(PASSIVE)");
+    }
+  } catch (const std::exception& error) {
+    std::cerr << "velomar-server: checkpoints stopped: " << error.what() << "\n";
+  }
+}
+
 fs::path FileIn(const fs::path& folder) {
   if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
   return folder / kFileName;
@@ -280,7 +304,8 @@ Database::Database(const fs::path& folder, Clock clock)
   // figures of the rankings right whichever way a row is replaced.
   file_.exec(
       "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; "
-      "PRAGMA recursive_triggers = ON");
+      "PRAGMA recursive_triggers = ON; PRAGMA wal_autocheckpoint = " +
+      std::to_string(kLongestLog));
   file_.createFunction("nickname_key", 1, true, nullptr, NicknameKeyOf);
   file_.createFunction("monday_of", 1, true, nullptr, PeriodOf<MondayOf>);
   file_.createFunction("first_of_month", 1, true, nullptr, PeriodOf<FirstOfMonth>);
@@ -297,6 +322,13 @@ Database::Database(const fs::path& folder, Clock clock)
   for (; version < kSchemaVersion; ++version) file_.exec(kUpgrades[version - 1]);
   file_.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   tx.Commit();
+  // The thread takes no signals: it inherits the mask with which it starts, and the program's stop
+  // signals are for the thread that waits for them.
+  sigset_t all_signals, mask_before;
+  sigfillset(&all_signals);
+  pthread_sigmask(SIG_BLOCK, &all_signals, &mask_before);
+  checkpoints_ = std::jthread(CheckpointWhileOpen, file_.getFilename());
+  pthread_sigmask(SIG_SETMASK, &mask_before, nullptr);
 }
 
 bool Database::ExistsIn(const fs::path& folder) { return fs::exists(folder / kFileName); }

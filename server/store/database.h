@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -90,6 +91,9 @@ class Database {
   // Each statement is prepared once, by the text of its literal: preparing one also compiles the
   // triggers that it sets off, which costs more than most statements take to run.
   std::unordered_map<const char*, SQLite::Statement> statements_;
+  // Copies what has been committed from the log into the file, on a connection of its own, so that
+  // no request waits for the disk to take it.
+  std::jthread checkpoints_;
 };
 
 // Sole use of the database, also against other processes, at one moment of the clock. Whatever is
