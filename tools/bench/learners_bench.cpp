@@ -161,9 +161,14 @@ void Run(const Options& options) {
     }
     tx.Commit();
   }
-  std::cout << "velomar-learners-bench: " << options.learners << " learners, filled in "
-            << std::fixed << std::setprecision(1) << Milliseconds(Clock::now() - filling) / 1000
-            << " s; " << options.calls << " calls each\n\n";
+  std::uintmax_t stored = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+    stored += file.file_size();
+  }
+  std::cout << "velomar-learners-bench: " << options.learners << " learners in "
+            << stored / 1'000'000 << " MB, filled in " << std::fixed << std::setprecision(1)
+            << Milliseconds(Clock::now() - filling) / 1000 << " s; " << options.calls
+            << " calls each\n\n";
 
   const auto load = [&](Id learner) {
     const Json fields = {{"user_seq", std::to_string(learner)}, {"user_key", DeviceKey(learner)}};
