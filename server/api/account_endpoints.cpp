@@ -58,8 +58,8 @@ std::string FreeNameLike(Transaction& tx, const std::string& wanted) {
 
 // The app brings a name only along with a new device key: one of its own making, for a learner who
 // has not chosen one yet and whom the app will ask for one. Should another learner hold it, the
-// account takes a free one like it, since a refusal would leave the new learner in the lobby with
-// nothing to do about it.
+// account takes a free one like it: on a refusal the app would stop at its error screen over a name
+// that the learner never chose.
 Id NewAccount(const Call& call) {
   const std::string wanted = call.request.Has("user_name") ? call.RequestedName() : "Learner";
   return accounts::Create(call.tx, FreeNameLike(call.tx, wanted));
