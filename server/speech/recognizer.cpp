@@ -38,8 +38,10 @@ static_assert(std::size(kSlipPrices) == Slip::kClearConsonant + 1 &&
 }  // namespace
 
 std::string Recognizer::Recognize(const Sound& recording) {
-  const Sound sound = Resampled(recording, Decoder::kRate);
-  const std::span<const int16_t> utterance = FindUtterance(sound);
+  // A take may wait for a decoder, so it keeps no copy that it does not need.
+  const bool resampled = recording.rate != Decoder::kRate;
+  const Sound copy = resampled ? Resampled(recording, Decoder::kRate) : Sound{};
+  const std::span<const int16_t> utterance = FindUtterance(resampled ? copy : recording);
   if (utterance.empty() || utterance.size() > kLongestUtterance) return {};
 
   std::optional<Hearing> hearing;

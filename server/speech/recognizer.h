@@ -23,9 +23,10 @@ namespace velomar::server {
 // decoder is made when a take finds none free, up to a limit, and hears any take alike.
 class Recognizer {
  public:
-  // Each decoder holds the whole model, about 18 MiB, so that the server stays under 100 MiB while
-  // many takes arrive at once.
-  static constexpr size_t kMostDecoders = 3;
+  // Each decoder holds the whole model, about 18 MiB, which the model's library cannot share. With
+  // two, the server stays under 100 MiB while sixteen of the longest takes arrive at once; with
+  // three it came to 99.
+  static constexpr size_t kMostDecoders = 2;
   static size_t DecodersAtOnce() {
     return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostDecoders);
   }

@@ -55,9 +55,10 @@ std::optional<WavHeader> FormatOf(std::string_view chunk) {
   return header;
 }
 
-// Lets libsndfile read and write a string.
+// Lets libsndfile read bytes in place, or write a string.
 class MemoryFile {
  public:
+  // The bytes must outlive the file.
   explicit MemoryFile(std::string_view bytes = {}) : bytes_(bytes) {}
 
   auto Open(int mode, SF_INFO& info) {
@@ -66,7 +67,7 @@ class MemoryFile {
         sf_open_virtual(&access, mode, &info, this), sf_close);
   }
 
-  const std::string& bytes() const { return bytes_; }
+  const std::string& written() const { return written_; }
 
  private:
   static MemoryFile& Self(void* file) { return *static_cast<MemoryFile*>(file); }
@@ -87,12 +88,15 @@ class MemoryFile {
   }
 
   static sf_count_t Write(const void* source, sf_count_t count, void* file) {
-    Self(file).bytes_.replace(Tell(file), count, static_cast<const char*>(source), count);
-    Self(file).position_ += count;
+    MemoryFile& self = Self(file);
+    self.written_.replace(Tell(file), count, static_cast<const char*>(source), count);
+    self.bytes_ = self.written_;
+    self.position_ += count;
     return count;
   }
 
-  std::string bytes_;
+  std::string_view bytes_;
+  std::string written_;
   sf_count_t position_ = 0;
 };
 
@@ -143,7 +147,7 @@ std::string EncodeWav(const Sound& sound) {
   if (!file) throw std::runtime_error(sf_strerror(nullptr));
   sf_write_short(file.get(), sound.samples.data(), std::ssize(sound.samples));
   file.reset();  // Closing completes the header.
-  return memory.bytes();
+  return memory.written();
 }
 
 std::optional<Sound> DecodeWav(std::string_view bytes) {
