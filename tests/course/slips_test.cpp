@@ -131,7 +131,7 @@ TEST(Slips, ResidentMemoryStaysFlatOverThousandsOfTakesOnManyThreads) {
   constexpr int kThreadsOfTheServer = 16;
   constexpr size_t kWarmTakes = 4 * kThreadsOfTheServer;
   constexpr size_t kTakes = 2000;
-  constexpr long kMostGrowthKib = 16 << 10;
+  constexpr long kMostGrowthKib = 4 << 10;
   const Course course = Course::Load();
   Recognizer recognizer(course);
   std::vector<Sound> takes;
