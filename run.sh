@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and opens the app with its local server.
+# Installs what is missing, builds, and opens the app with its local server. Closing the app's
+# window, or Ctrl+C here, stops both.
 #
 #   ./run.sh [--edition en|jp|vn] [further options of velomar]
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
-[[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]] ||
-  fail "Velomar opens a window, and there is no display here. Run it on a desktop;
-./test.sh and build/bin/velomar-drive work without one."
-
 install_packages
-build default velomar velomar-server
+build default velomar velomar-server velomar-drive
+
+[[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]] ||
+  fail "Velomar opens a window, and there is no display here. Run it on a desktop, or drive it
+without one: build/bin/velomar-server --data DIR --port 0 prints the address to give to
+build/bin/velomar-drive --server URL --data DIR (its commands: build/bin/velomar-drive --help).
+./test.sh works without a display too."
 
 data=${XDG_DATA_HOME:-$HOME/.local/share}/velomar
 say "Starting the local server; progress is kept in $data"

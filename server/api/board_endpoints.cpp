@@ -39,7 +39,7 @@ Entry OwnEntry(const Call& call, const Form& form) {
   return entry;
 }
 
-Json FieldsOfItsKind(const Entry& entry) {
+Json FieldsOfItsKind(const Call& call, const Entry& entry, const Learner& author) {
   switch (entry.kind) {
     case EntryKind::Post:
       return {{"reply_count", entry.comment_count}, {"reply_latest", entry.latest_comment}};
@@ -49,7 +49,8 @@ Json FieldsOfItsKind(const Entry& entry) {
               {"reply_type", entry.parent == 0 ? "B" : "R"}};
     case EntryKind::Question:
       return {{"question_status", entry.answered() ? "3" : "1"},
-              {"answer_context", WithEscapedBreaks(entry.answer)},
+              {"answer_context",
+               WithEscapedBreaks(call.catalog.Shown(entry.answer, author.name, call.language))},
               {"answer_date", entry.answered() ? TimeText(entry.answered_at) : ""},
               {"answer_viewed", YesNo(entry.answer_seen)}};
   }
@@ -60,12 +61,14 @@ Json Rows(const Call& call, const Form& form, const std::vector<Entry>& entries)
   Rankings rankings(call.tx);
   Json rows = Json::array();
   for (const Entry& entry : entries) {
-    Json row = {{form.number, entry.id},
-                {form.text, WithEscapedBreaks(entry.text)},
-                {form.date, TimeText(entry.written_at)},
-                {"good_count", entry.like_count}};
-    row.update(FieldsOfItsKind(entry));
-    row.update(DecoratedPortrait(call.tx, rankings, *accounts::Find(call.tx, entry.author)));
+    const Learner author = *accounts::Find(call.tx, entry.author);
+    Json row = {
+        {form.number, entry.id},
+        {form.text, WithEscapedBreaks(call.catalog.Shown(entry.text, author.name, call.language))},
+        {form.date, TimeText(entry.written_at)},
+        {"good_count", entry.like_count}};
+    row.update(FieldsOfItsKind(call, entry, author));
+    row.update(DecoratedPortrait(call.tx, rankings, author));
     rows.push_back(std::move(row));
   }
   return Ok(std::move(rows));

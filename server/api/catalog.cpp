@@ -41,14 +41,21 @@ static void from_json(const json& fields, Article& article) {
 }
 
 static void from_json(const json& fields, SampleThread& thread) {
-  thread = {fields.at("author"), fields.at("text"), fields.value("responder", ""),
-            fields.at("response")};
+  thread = {fields.at("author"), fields.at("text").get<Text>(), fields.value("responder", ""),
+            fields.at("response").get<Text>()};
+}
+
+static void from_json(const json& fields, SampleLearner& learner) {
+  learner = {.name = fields.at("name"),
+             .intro = fields.at("intro").get<Text>(),
+             .avatar = fields.at("avatar"),
+             .percent_cleared = fields.at("percent_cleared"),
+             .days_studied = fields.at("days_studied"),
+             .points_a_day = fields.at("points_a_day")};
 }
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Tariff, login_bonus, video_reward, videos_per_day,
                                    question_price)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SampleLearner, name, intro, avatar, percent_cleared,
-                                   days_studied, points_a_day)
 
 namespace {
 
@@ -128,6 +135,31 @@ Catalog Catalog::Load(const std::filesystem::path& folder, const Course& course)
     samples.at("questions").get_to(catalog.sample_questions);
   });
   return catalog;
+}
+
+const std::string& Catalog::Shown(const std::string& text, const std::string& author,
+                                  Language language) const {
+  if (std::ranges::find(sample_learners, author, &SampleLearner::name) == sample_learners.end()) {
+    return text;
+  }
+  std::vector<const Text*> theirs;
+  for (const SampleLearner& learner : sample_learners) {
+    if (learner.name == author) theirs.push_back(&learner.intro);
+  }
+  for (const SampleThread& post : sample_posts) {
+    if (post.author == author) theirs.push_back(&post.text);
+    if (post.responder == author) theirs.push_back(&post.response);
+  }
+  for (const SampleThread& question : sample_questions) {
+    if (question.author == author)
+      theirs.insert(theirs.end(), {&question.text, &question.response});
+  }
+  for (const Text* sample : theirs) {
+    if (std::ranges::any_of(kLanguages, [&](Language in) { return (*sample)[in] == text; })) {
+      return (*sample)[language];
+    }
+  }
+  return text;
 }
 
 const Item* Catalog::FindItem(Id id) const {

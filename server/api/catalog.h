@@ -49,9 +49,10 @@ struct Article {
   std::string end_date;
 };
 
+// The samples are written in every language: each edition shows them in its own.
 struct SampleLearner {
   std::string name;
-  std::string intro;
+  Text intro;
   int avatar = 0;
   int percent_cleared = 0;
   int days_studied = 0;
@@ -60,9 +61,9 @@ struct SampleLearner {
 
 struct SampleThread {
   std::string author;
-  std::string text;
+  Text text;
   std::string responder;  // Who comments on a post; the staff answers a question.
-  std::string response;
+  Text response;
 };
 
 struct Catalog {
@@ -71,6 +72,12 @@ struct Catalog {
 
   // Null for an unknown id.
   const Item* FindItem(Id id) const;
+
+  // A text that a sample learner wrote, or was answered, in the language given; any other text,
+  // and every text of anyone else, as it is. Each language's version names the same text, so a
+  // sample stored in any one of them is found.
+  const std::string& Shown(const std::string& text, const std::string& author,
+                           Language language) const;
 
   Tariff tariff;
   std::vector<Item> items;

@@ -13,6 +13,7 @@
 #include "server/api/home_page.h"
 #include "server/course/video.h"
 #include "server/speech/recognizer.h"
+#include "server/speech/take.h"
 
 namespace velomar::server {
 namespace {
@@ -139,6 +140,9 @@ void CheckSpeechKey(const AppServer& app, const HttpRequest& request) {
 }
 
 std::string Transcript(Recognizer& recognizer, const std::string& wav) {
+  if (const std::optional<std::string> why = WhyNotHeard(wav)) {
+    throw Refusal(Status::BadRequest, *why);
+  }
   const std::optional<Sound> recording = DecodeWav(wav);
   if (!recording) throw Refusal(Status::BadRequest, "the body is not a WAV file");
   return nlohmann::json{{"text", recognizer.Recognize(*recording)}}.dump();

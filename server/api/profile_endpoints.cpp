@@ -53,7 +53,7 @@ Json ProfileCard(Call& call) {
   const Learner shown = Found(accounts::Find(call.tx, call.request.Number("user_seq")), "learner");
   Rankings rankings(call.tx);
   return OkWithOne(With(DecoratedPortrait(call.tx, rankings, shown),
-                        {{"user_intro", shown.intro},
+                        {{"user_intro", call.catalog.Shown(shown.intro, shown.name, call.language)},
                          {"TotalLoginCount", progress::StudyDays(call.tx, shown.id).size()}}));
 }
 

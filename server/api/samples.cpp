@@ -7,10 +7,13 @@
 namespace velomar::server {
 namespace {
 
+// The samples are shown in each edition's language; this one is what the data folder keeps.
+constexpr Language kStoredLanguage = Language::English;
+
 Id AddLearner(Transaction& tx, const Course& course, const SampleLearner& sample,
               const std::string& badge) {
   Learner learner = *accounts::Find(tx, accounts::Create(tx, sample.name));
-  learner.intro = sample.intro;
+  learner.intro = sample.intro[kStoredLanguage];
   learner.avatar = sample.avatar;
   learner.badge_text = badge;
   accounts::Save(tx, learner);
@@ -32,9 +35,9 @@ void AddSamples(Transaction& tx, const Course& course, const Catalog& catalog) {
   for (const SampleLearner& sample : catalog.sample_learners) {
     ids[sample.name] = AddLearner(tx, course, sample, catalog.sample_badge);
   }
-  const auto add = [&](EntryKind kind, const std::string& author, const std::string& text,
-                       Id post) {
-    return boards::Add(tx, {.kind = kind, .author = ids.at(author), .post = post, .text = text});
+  const auto add = [&](EntryKind kind, const std::string& author, const Text& text, Id post) {
+    return boards::Add(
+        tx, {.kind = kind, .author = ids.at(author), .post = post, .text = text[kStoredLanguage]});
   };
 
   for (const SampleThread& thread : catalog.sample_posts) {
@@ -43,7 +46,8 @@ void AddSamples(Transaction& tx, const Course& course, const Catalog& catalog) {
     boards::Like(tx, post, ids.at(thread.responder));
   }
   for (const SampleThread& thread : catalog.sample_questions) {
-    boards::Answer(tx, add(EntryKind::Question, thread.author, thread.text, 0), thread.response);
+    boards::Answer(tx, add(EntryKind::Question, thread.author, thread.text, 0),
+                   thread.response[kStoredLanguage]);
   }
 }
 

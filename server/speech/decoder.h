@@ -40,7 +40,8 @@ class Decoder {
  public:
   static constexpr int kRate = 16'000;
 
-  // Throws std::runtime_error when the model cannot be loaded.
+  // Throws std::runtime_error when the model cannot be loaded. The candidates must outlive the
+  // decoder.
   explicit Decoder(const std::vector<Candidate>& candidates);
 
   // The likeliest candidate and how it was said, or nothing when none comes near. The answer
@@ -49,7 +50,7 @@ class Decoder {
 
  private:
   std::unique_ptr<ps_decoder_s, int (*)(ps_decoder_s*)> sphinx_;
-  std::vector<Candidate> candidates_;
+  const std::vector<Candidate>& candidates_;
 };
 
 }  // namespace velomar::server

@@ -1,5 +1,7 @@
 #include "server/speech/recognizer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -36,14 +38,53 @@ static_assert(std::size(kSlipPrices) == Slip::kClearConsonant + 1 &&
 }  // namespace
 
 std::string Recognizer::Recognize(const Sound& recording) {
-  const Sound sound = Resampled(recording, Decoder::kRate);
-  const std::span<const int16_t> utterance = FindUtterance(sound);
+  // A take may wait for a decoder, so it keeps no copy that it does not need.
+  const bool resampled = recording.rate != Decoder::kRate;
+  const Sound copy = resampled ? Resampled(recording, Decoder::kRate) : Sound{};
+  const std::span<const int16_t> utterance = FindUtterance(resampled ? copy : recording);
   if (utterance.empty() || utterance.size() > kLongestUtterance) return {};
 
-  const std::scoped_lock lock(mutex_);
-  if (!decoder_) Load();
-  const std::optional<Hearing> hearing = decoder_->Decode(utterance);
+  std::optional<Hearing> hearing;
+  {
+    const Lease decoder = Borrow();
+    if (while_decoding_) while_decoding_();
+    hearing = decoder->Decode(utterance);
+  }
+  // What a take frees stays in the arena of the thread that heard it, and each server thread has
+  // one: over many takes they grew to hold hundreds of MiB. Handing it back costs far less than
+  // the take.
+  malloc_trim(0);
   return hearing ? TextOf(*hearing) : "";
+}
+
+Recognizer::Lease Recognizer::Borrow() {
+  std::call_once(loaded_, [this] { Load(); });
+  std::unique_lock lock(mutex_);
+  given_back_.wait(lock, [this] { return !free_.empty() || made_ < most_decoders_; });
+  if (!free_.empty()) {
+    Lease decoder(free_.back().release(), GiveBack{this});
+    free_.pop_back();
+    return decoder;
+  }
+  // Loading the model takes a while, so other takes go on meanwhile.
+  ++made_;
+  lock.unlock();
+  try {
+    return Lease(new Decoder(candidates_), GiveBack{this});
+  } catch (...) {
+    lock.lock();
+    --made_;
+    given_back_.notify_one();
+    throw;
+  }
+}
+
+void Recognizer::GiveBack::operator()(Decoder* decoder) const {
+  {
+    const std::scoped_lock lock(recognizer->mutex_);
+    recognizer->free_.emplace_back(decoder);
+  }
+  recognizer->given_back_.notify_one();
 }
 
 std::string Recognizer::TextOf(const Hearing& hearing) const {
@@ -85,7 +126,7 @@ void Recognizer::Load() {
       if (FromUtf8(phrase.hangul).size() > 1) add(phrase, kUnaskedProbability, false);
     }
   }
-  decoder_.emplace(candidates);
+  candidates_ = std::move(candidates);
   texts_ = std::move(texts);
   slips_ = std::move(slips);
 }

@@ -1,9 +1,13 @@
 #include "server/speech/recognizer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <fstream>
 #include <random>
 #include <thread>
 #include <tuple>
@@ -11,11 +15,15 @@
 #include "server/course/content/synthesizer.h"
 #include "server/course/pronunciation.h"
 #include "server/speech/phones.h"
+#include "server/speech/take.h"
 #include "tests/course/content.h"
 #include "tests/course/takes.h"
 
 namespace velomar::server {
 namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
 
 // As the app records it: at 16 kHz, with a pause before and after.
 Sound Take(const Sound& voice) {
@@ -35,6 +43,24 @@ Sound Noise(double seconds, double level) {
   return sound;
 }
 
+// A second of a tone as libsndfile writes it in this format.
+std::string Tone(int format, int rate) {
+  const std::string path = testing::TempDir() + "tone-" + std::to_string(format) + ".wav";
+  SF_INFO info{.samplerate = rate, .channels = 1, .format = format};
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!file) throw std::runtime_error(sf_strerror(nullptr));
+  std::vector<short> samples(rate);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<short>(8000 * std::sin(static_cast<double>(i) * 0.1));
+  }
+  sf_write_short(file, samples.data(), std::ssize(samples));
+  sf_close(file);
+  std::ifstream stream(path, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+  std::remove(path.c_str());
+  return bytes;
+}
+
 class Speech : public testing::Test {
  protected:
   const Course course_ = Course::Load();
@@ -51,6 +77,34 @@ TEST_F(Speech, EveryPhraseIsRecognisedInItsOwnVoiceFromManyThreads) {
 }
 
 // Both searches run for a slip, so slipped takes are mixed in.
+// Each pair of takes holds both decoders at once, a slipped take too, and each hears it alike.
+TEST_F(Speech, TakesAreHeardSideBySideAndAlikeByEachDecoder) {
+  Recognizer recognizer(course_, 2);
+  std::mutex mutex;
+  std::condition_variable arrived;
+  int decoding = 0;
+  int met = 0;
+  recognizer.WhileDecoding([&] {
+    std::unique_lock lock(mutex);
+    ++decoding;
+    arrived.notify_all();
+    met += arrived.wait_for(lock, 60s, [&] { return decoding % 2 == 0; });
+  });
+  const Phrase phrase = course_.SpokenPhrases().front();
+  const std::pair<Sound, std::string> takes[] = {{Take(ContentFile(phrase.voice)), phrase.hangul},
+                                                 {Take(SpeakToWav("감소합니다.")), "감소합니다."}};
+  for (const auto& [take, said] : takes) {
+    std::string heard[2];
+    {
+      std::jthread first([&] { heard[0] = recognizer.Recognize(take); });
+      std::jthread second([&] { heard[1] = recognizer.Recognize(take); });
+    }
+    EXPECT_EQ(heard[0], said);
+    EXPECT_EQ(heard[1], said);
+  }
+  EXPECT_EQ(met, 4);
+}
+
 TEST_F(Speech, ATakeIsHeardAlikeWhateverCameBefore) {
   std::mt19937 random(5);
   const std::vector<Phrase> phrases = course_.SpokenPhrases();
@@ -129,6 +183,56 @@ TEST(Wav, ABrokenFileIsRefusedOrReadAsFarAsItGoes) {
   EXPECT_EQ(DecodeWav(wav.substr(0, wav.size() - 2))->samples, (std::vector<int16_t>{1, -2, 3}));
   EXPECT_FALSE(DecodeWav(wav.substr(0, 20)));
   EXPECT_FALSE(DecodeWav("no sound"));
+}
+
+// What a few bytes of them unpack into is unbounded, so they are refused by their header alone.
+TEST(Wav, OnlyIntegerPcmIsRead) {
+  const std::pair<const char*, int> others[] = {
+      {"GSM 6.10", SF_FORMAT_GSM610},   {"IMA ADPCM", SF_FORMAT_IMA_ADPCM},
+      {"MS ADPCM", SF_FORMAT_MS_ADPCM}, {"mu-law", SF_FORMAT_ULAW},
+      {"A-law", SF_FORMAT_ALAW},        {"G.721", SF_FORMAT_G721_32},
+      {"float", SF_FORMAT_FLOAT}};
+  for (const auto& [name, encoding] : others) {
+    const std::string wav = Tone(SF_FORMAT_WAV | encoding, 8'000);
+    EXPECT_FALSE(DecodeWav(wav)) << name;
+    const std::string header = wav.substr(0, wav.find("data") + 8);
+    EXPECT_THAT(WhyNotHeard(header).value_or(""), HasSubstr("not PCM")) << name;
+  }
+  const std::optional<Sound> plain = DecodeWav(Tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8'000));
+  const std::optional<Sound> extensible =
+      DecodeWav(Tone(SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 8'000));
+  ASSERT_TRUE(plain && extensible);
+  EXPECT_EQ(extensible->samples, plain->samples);
+  EXPECT_EQ(plain->samples.size(), 8'000u);
+}
+
+TEST(Wav, ATakeIsHeardForUpToTwentySecondsOfTheSoundItHolds) {
+  const auto silence = [](int rate, double seconds) {
+    return EncodeWav({rate, std::vector<int16_t>(std::lround(rate * seconds))});
+  };
+  EXPECT_EQ(WhyNotHeard(silence(Decoder::kRate, 19.9)), std::nullopt);
+  EXPECT_THAT(WhyNotHeard(silence(Decoder::kRate, 20.1)).value_or(""),
+              HasSubstr("longer than 20 seconds"));
+  EXPECT_THAT(WhyNotHeard(silence(8'000, 20.1)).value_or(""), HasSubstr("longer"));
+
+  // A data chunk that says it is hours long holds a second.
+  std::string lying = silence(Decoder::kRate, 1);
+  lying.replace(lying.find("data") + 4, 4, "\xFF\xFF\xFF\x7F");
+  EXPECT_EQ(WhyNotHeard(lying), std::nullopt);
+  EXPECT_EQ(DecodeWav(lying)->samples.size(), static_cast<size_t>(Decoder::kRate));
+
+  // A header that could be read two ways is no WAV file.
+  const std::string wav = silence(Decoder::kRate, 0.1);
+  const size_t format = wav.find("fmt ");
+  const size_t data = wav.find("data");
+  const std::string twice =
+      wav.substr(0, data) + wav.substr(format, data - format) + wav.substr(data);
+  const std::string data_first =
+      wav.substr(0, format) + wav.substr(data) + wav.substr(format, data - format);
+  for (const std::string& header : {twice, data_first}) {
+    EXPECT_EQ(WhyNotHeard(header), "the body is not a WAV file");
+    EXPECT_FALSE(DecodeWav(header));
+  }
 }
 
 }  // namespace

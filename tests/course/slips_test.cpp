@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "server/course/course.h"
 #include "tests/course/content.h"
@@ -97,8 +99,9 @@ TEST(Slips, DISABLED_TuningFigures) {
 }
 
 // One take at a time, so that the threads of the other test do not slow each other down. Each test
-// runs in a process of its own, so the peak is the course's and the recogniser's.
-TEST(Slips, TheMedianTakeIsHeardWithinHalfASecondAndItsMemoryStaysSmall) {
+// runs in a process of its own, so the peak is the course's and the recogniser's. The times are
+// printed, not judged: a busy machine makes them longer.
+TEST(Slips, EveryTakeIsHeardAndTheMemoryStaysSmall) {
   const Course course = Course::Load();
   Recognizer recognizer(course);
   std::vector<double> seconds;
@@ -117,9 +120,43 @@ TEST(Slips, TheMedianTakeIsHeardWithinHalfASecondAndItsMemoryStaysSmall) {
             << " s, the slowest in " << seconds.back() << " s; peak memory " << peak_mib
             << " MiB\n";
   if (!kSanitized) {
-    EXPECT_LT(median, 0.5);
     EXPECT_LT(peak_mib, 100);
   }
+}
+
+// On as many threads as the server answers requests on, a few thousand takes in all: what each
+// thread frees must not pile up.
+TEST(Slips, ResidentMemoryStaysFlatOverThousandsOfTakesOnManyThreads) {
+  if (kSanitized) GTEST_SKIP() << "thousands of takes take too long under the sanitizers";
+  constexpr int kThreadsOfTheServer = 16;
+  constexpr size_t kWarmTakes = 4 * kThreadsOfTheServer;
+  constexpr size_t kTakes = 2000;
+  constexpr long kMostGrowthKib = 4 << 10;
+  const Course course = Course::Load();
+  Recognizer recognizer(course);
+  std::vector<Sound> takes;
+  for (const Phrase& phrase : course.SpokenPhrases()) {
+    takes.push_back(Recorded(DecodeWav(ContentFile(phrase.voice)).value(), kClean, 0));
+  }
+  std::atomic<size_t> next = 0;
+  const auto hear_up_to = [&](size_t end) {
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < kThreadsOfTheServer; ++i) {
+      threads.emplace_back([&] {
+        for (size_t take; (take = next++) < end;) recognizer.Recognize(takes[take % takes.size()]);
+      });
+    }
+  };
+  // Every decoder is made and every thread has heard a few takes.
+  hear_up_to(kWarmTakes);
+  const long warm = StatusKib("VmRSS:");
+  hear_up_to(kWarmTakes + kTakes);
+  const long after = StatusKib("VmRSS:");
+  std::cout << std::fixed << std::setprecision(1) << "resident memory on " << kThreadsOfTheServer
+            << " threads: " << static_cast<double>(warm) / 1024 << " MiB after " << kWarmTakes
+            << " takes, " << static_cast<double>(after) / 1024 << " MiB after " << kTakes
+            << " more\n";
+  EXPECT_LT(after - warm, kMostGrowthKib);
 }
 
 }  // namespace

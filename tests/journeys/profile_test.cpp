@@ -77,6 +77,7 @@ TEST_P(Profile, AnAvatarIsBoughtWithCoinsAndThenChosen) {
   WaitFor("CharacterView1/btnSelect");
   for (int view = 1; view < 4; ++view) SwipeLeft();
   Tap("CharacterView4/btnBuyItem");
+  EXPECT_EQ(At("WindowBuyItemPopUp/ItemImage").Sprite(), "Character/shop_CharacterView4");
   EXPECT_EQ(Text("PriceMessage"), "・" + Message("035") + " :  15" + Message("012"));
   Tap("WindowBuyItemPopUp/btnOK");
   DismissMessage("M007");
@@ -218,6 +219,7 @@ TEST_F(ProfileRules, AnAvatarBoughtInTheShopIsReadyToChoose) {
   Tap("TabItem");
   WaitFor("GameItem905");
   Tap("GameItem905/cash_amount");
+  EXPECT_EQ(At("WindowBuyItemPopUp/ItemImage").Sprite(), "Character/shop_CharacterView5");
   Tap("WindowBuyItemPopUp/btnOK");
   DismissMessage("M007");
   Tap("WindowCoinPopUp/btnClose");

@@ -90,6 +90,8 @@ TEST_P(Coins, BuyingTakesThePriceAndTheItemAppearsAmongTheOwned) {
   OpenItems();
   EXPECT_EQ(Text(QString(kBadge) + "/cash_amount[1]"), InCoins(30));
   Tap(QString(kBadge) + "/cash_amount");
+  // The window shows what its row shows.
+  EXPECT_EQ(At("WindowBuyItemPopUp/ItemImage").Sprite(), "Item/item_badge");
   EXPECT_EQ(Text("PriceMessage"), "・" + Message("035") + " :  30" + Message("012"));
   Tap("WindowBuyItemPopUp/btnOK");
   DismissMessage("M007");
@@ -311,6 +313,7 @@ TEST_F(CoinJourney, WhileInReviewAnUnlinkedLearnerIsFirstAskedToLinkAnAccount) {
   Tap(QString(kBadge) + "/cash_amount");
   Tap("WindowOkCancelPopUp/btnClose");
   EXPECT_TRUE(Sees("WindowBuyItemPopUp"));
+  EXPECT_EQ(At("WindowBuyItemPopUp/ItemImage").Sprite(), "Item/item_badge");
   EXPECT_TRUE(http().BodiesSentTo(kBuy).empty());
 }
 

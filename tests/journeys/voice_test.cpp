@@ -14,6 +14,7 @@
 #include "platform/device/screen.h"
 #include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/stage.h"
 #include "tests/support/journey.h"
 #include "tests/support/tones.h"
 
@@ -470,14 +471,35 @@ class RoomyVoicePages : public VoicePages {
     return overlaps;
   }
 
+  // Whether the hand's finger points at the control: a short way on from the tip of the raised
+  // finger of its picture, in the direction that the hand's turn gives it, lies on the control.
+  static bool PointsAt(Element& hand, const QRectF& control) {
+    constexpr double kFingertipX = 100.0 / 256;
+    constexpr double kFingertipY = 28.0 / 256;
+    constexpr double kReach = 60;
+    const Node& node = hand.node();
+    const QPointF tip(kFingertipX * node.width(), kFingertipY * node.height());
+    const auto on_screen = [&](QPointF point) {
+      return node.mapToItem(&Stage::Current().screen_node(), point);
+    };
+    const QPointF from = on_screen(tip);
+    const QPointF step = on_screen(tip - QPointF(0, 1)) - from;
+    for (double way = 0; way <= kReach; ++way) {
+      if (control.contains(from + way * step)) return true;
+    }
+    return false;
+  }
+
   // What the tip on show covers: its note may cover nothing, its hand only the control that it
-  // points at, and never a badge.
+  // points at, and never a badge; and its finger must point at that control.
   static QStringList TipCovers(const QString& page, int step, const QString& target) {
     Element& tip = Scene::Object(page)["SlideTenplate2View_Help" + QString::number(step)];
     QStringList covered;
     if (!tip.IsOpen()) return {"nothing: tip " + QString::number(step) + " is not on show"};
     const QRectF note = RectOf(tip["TipNote"]);
     const QRectF hand = RectOf(tip["TipHand"]);
+    if (!PointsAt(tip["TipHand"], RectOf(Scene::Object(page)[target])))
+      covered << "the hand points beside " + target;
     for (const char* name : kVoicePageParts) {
       Element& part = Scene::Object(page)[name];
       const QRectF rect = part.IsShown() ? RectOf(part) : QRectF();

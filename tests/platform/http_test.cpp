@@ -6,6 +6,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <condition_variable>
+#include <mutex>
 
 #include "platform/device/devices.h"
 #include "platform/net/file_download_handler.h"
@@ -119,6 +121,97 @@ TEST_F(Network, AReplyThatTricklesInEndsAsAFailureAtItsDeadline) {
   EXPECT_TRUE(response.IsNetworkError());
   EXPECT_GT(sent, 10);
   EXPECT_LT(timer.elapsed(), 3000);
+}
+
+// Sends each request and waits until every one has its reply.
+std::vector<HttpResponse> SendAll(Http& http, const std::vector<HttpRequest>& requests) {
+  std::vector<HttpResponse> responses(requests.size());
+  std::size_t waiting = requests.size();
+  QEventLoop loop;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    http.Send(requests[i], [&, i](HttpResponse response) {
+      responses[i] = std::move(response);
+      if (--waiting == 0) loop.quit();
+    });
+  }
+  loop.exec();
+  return responses;
+}
+
+// Bodies that come one byte at a time: steadily for a while, or until they stop for good.
+class Dripping : public Network {
+ protected:
+  static constexpr std::size_t kLength = 100;
+  static constexpr auto kDeadline = std::chrono::milliseconds(800);
+  static constexpr auto kSilence = std::chrono::milliseconds(2000);
+
+  Dripping() {
+    // Drips for three deadlines, well within the silence, then sends the rest at once.
+    server_.Get("/steady", [](const auto&, httplib::Response& response) {
+      const auto start = std::chrono::steady_clock::now();
+      response.set_content_provider(
+          kLength, "audio/mpeg", [=](std::size_t offset, auto, auto& sink) {
+            if (std::chrono::steady_clock::now() - start > 3 * kDeadline) {
+              const std::string rest(kLength - offset, 'x');
+              return sink.write(rest.data(), rest.size());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return sink.write("x", 1);
+          });
+    });
+    // Sends a tenth of the body and then nothing, until the test ends.
+    server_.Get("/stalled", [this](const auto&, httplib::Response& response) {
+      response.set_content_provider(
+          kLength, "audio/mpeg", [this](std::size_t offset, auto, auto& sink) {
+            if (offset < kLength / 10) return sink.write("x", 1);
+            std::unique_lock lock(mutex_);
+            ended_.wait_for(lock, std::chrono::minutes(1), [this] { return ending_; });
+            return false;
+          });
+    });
+    server_.Serve("/quick", "answered");
+  }
+
+  ~Dripping() override {
+    {
+      std::lock_guard lock(mutex_);
+      ending_ = true;
+    }
+    ended_.notify_all();
+  }
+
+  std::shared_ptr<Http> http_ = MakeNetworkHttp(kSilence, kDeadline);
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool ending_ = false;
+};
+
+TEST_F(Dripping, ADownloadGoesOnWhileBytesComeAndFailsWhenTheyStop) {
+  const QString steady = folder_.filePath("steady.mp3");
+  const auto responses = SendAll(
+      *http_, {DownloadRequest(server_.Address("/steady"), steady),
+               DownloadRequest(server_.Address("/stalled"), folder_.filePath("stalled.mp3"))});
+  EXPECT_TRUE(responses[0].IsSuccess()) << responses[0].error.toStdString();
+  EXPECT_EQ(Files::Read(steady), QByteArray(kLength, 'x'));
+  EXPECT_TRUE(responses[1].IsNetworkError());
+  EXPECT_FALSE(QFile::exists(folder_.filePath("stalled.mp3")));
+}
+
+// The connections to one host are few, so a request may wait behind long downloads to be sent.
+TEST_F(Dripping, ARequestsDeadlineStartsWhenItLeavesNotWhileItWaits) {
+  std::vector<HttpRequest> requests;
+  for (int i = 0; i < 8; ++i) {
+    requests.push_back(
+        DownloadRequest(server_.Address("/steady"), folder_.filePath(QString::number(i))));
+  }
+  requests.push_back({.url = server_.Address("/quick")});
+  const auto responses = SendAll(*http_, requests);
+  for (const HttpResponse& response : responses) {
+    EXPECT_TRUE(response.IsSuccess()) << response.error.toStdString();
+  }
+  EXPECT_EQ(responses.back().body, "answered");
 }
 
 TEST_F(Network, ADownloadReplacesItsFileOnlyWhenWhole) {

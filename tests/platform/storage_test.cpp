@@ -1,4 +1,7 @@
 #include <QDir>
+#include <latch>
+#include <set>
+#include <thread>
 
 #include "platform/net/file_download_handler.h"
 #include "platform/storage/crypto.h"
@@ -34,6 +37,33 @@ TEST(Records, KeepTheirOrderAndReadWhatIsMistypedAsEmpty) {
 TEST(Cipher, DerivesThePublishedTestVector) {
   EXPECT_EQ(Crypto::Pbkdf2Sha1("password", "salt", 2, 20).toHex(),
             "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");
+}
+
+TEST_F(Storage, AFileMadeAtOnceByManyIsMadeOnce) {
+  constexpr int kMakers = 8;
+  const auto accepts = [](const QByteArray& bytes) { return bytes.startsWith("made by"); };
+  for (int round = 0; round < 10; ++round) {
+    const QString path = folder_.filePath(QString("round %1/made").arg(round));
+    std::vector<QByteArray> got(kMakers);
+    std::latch start(kMakers);
+    std::vector<std::jthread> makers;
+    for (int i = 0; i < kMakers; ++i) {
+      makers.emplace_back([&, i] {
+        start.arrive_and_wait();
+        got[i] =
+            Files::ReadOrMake(path, accepts, [i] { return "made by " + QByteArray::number(i); });
+      });
+    }
+    makers.clear();
+    EXPECT_EQ(std::set(got.begin(), got.end()).size(), 1u) << "round " << round;
+    EXPECT_EQ(Files::Read(path), got[0]);
+  }
+
+  // What it refuses is made again.
+  const QString path = folder_.filePath("refused");
+  Files::Write(path, "broken");
+  EXPECT_EQ(Files::ReadOrMake(path, accepts, [] { return "made by one"; }), "made by one");
+  EXPECT_EQ(Files::ReadOrMake(path, accepts, [] { return "made by two"; }), "made by one");
 }
 
 TEST_F(Storage, XmlReadsNoExternalEntity) {

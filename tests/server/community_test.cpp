@@ -1,3 +1,5 @@
+#include <set>
+
 #include "server/store/accounts.h"
 #include "server/store/boards.h"
 #include "server/store/rankings.h"
@@ -294,6 +296,73 @@ TEST_F(Community, AnUpgradedFolderRanksAsOneThatKeptItsFigures) {
   EXPECT_EQ(Standings(upgraded), kept);
   Transaction tx(upgraded);
   EXPECT_TRUE(accounts::IsNameTakenByAnother(tx, jun_.user, "JOS\u00C9"));
+}
+
+// The characters of a text, with Korean left out, which reads the same in every edition.
+std::u32string Letters(const std::string& text) {
+  std::u32string letters;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t letter = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int i = 1; i < length; ++i) letter = letter << 6 | (text[at + i] & 0x3F);
+    const bool korean = (letter >= 0x1100 && letter <= 0x11FF) ||
+                        (letter >= 0x3130 && letter <= 0x318F) ||
+                        (letter >= 0xAC00 && letter <= 0xD7A3);
+    if (!korean) letters += letter;
+    at += length;
+  }
+  return letters;
+}
+
+bool IsWrittenIn(Language language, const std::string& text) {
+  const std::u32string letters = Letters(text);
+  const auto has = [&](char32_t first, char32_t last) {
+    return std::ranges::any_of(letters, [&](char32_t c) { return c >= first && c <= last; });
+  };
+  const bool japanese = has(0x3000, 0x30FF) || has(0x4E00, 0x9FFF) || has(0xFF00, 0xFFEF);
+  const bool vietnamese = has(0x00C0, 0x024F) || has(0x1EA0, 0x1EFF);
+  switch (language) {
+    case Language::English: return !japanese && !vietnamese;
+    case Language::Japanese: return has(0x3040, 0x30FF) && !vietnamese;
+    case Language::Vietnamese: return vietnamese && !japanese;
+  }
+  return false;
+}
+
+TEST_F(Community, EachEditionShowsTheSamplesInItsOwnLanguageAndLearnersAsTheyWrote) {
+  const std::string copied = "[Sample] I read my first word today: 우유, milk!";
+  WritePost(mina_, copied);
+  for (const Language language : kLanguages) {
+    const auto data = [&](const std::string& path, const Json& fields) {
+      return Send(mina_, path, fields, language).body.at("data");
+    };
+    std::vector<std::string> texts;
+    std::set<Json> samples;
+    for (const Json& post : data("/board/get/list", {{"sort", "D"}, {"paging", "0"}})) {
+      if (post["user_seq"] == mina_.user) {
+        EXPECT_EQ(post["board_detail"], copied);
+        continue;
+      }
+      texts.push_back(post["board_detail"]);
+      samples.insert(post["user_seq"]);
+      const Json comments = data("/v2/boardreply/get/list",
+                                 {{"user_board_seq", post["user_board_seq"]}, {"paging", "0"}});
+      for (const Json& comment : comments) texts.push_back(comment["reply_detail"]);
+    }
+    for (const Json& question : data("/question/get/list", {{"sort", "D"}, {"paging", "0"}})) {
+      texts.push_back(question["question_detail"]);
+      texts.push_back(question["answer_context"]);
+      samples.insert(question["user_seq"]);
+    }
+    for (const Json& sample : samples) {
+      texts.push_back(data("/user/get/profile", {{"user_seq", sample}})[0]["user_intro"]);
+    }
+    EXPECT_EQ(samples.size(), 4u);
+    for (const std::string& text : texts) {
+      EXPECT_TRUE(IsWrittenIn(language, text)) << CodeOf(language) << ": " << text;
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "server/course/video.h"
+#include "server/speech/sound.h"
 #include "tests/server/server_fixture.h"
 
 namespace velomar::server {
@@ -150,6 +151,17 @@ TEST_F(Program, RecognisesSpeechForTheHolderOfAKey) {
 
   EXPECT_EQ(Json::parse(say(key, voice)->body)["text"], phrase.hangul);
   EXPECT_EQ(say(key, "no sound")->status, 400);
+  // Told apart by their headers alone, before any of the sound is decoded.
+  constexpr size_t kFormatTag = 20;
+  std::string mu_law = EncodeWav({16'000, std::vector<int16_t>(16'000, 1000)});
+  mu_law[kFormatTag] = 7;
+  const std::string overlong = EncodeWav({8'000, std::vector<int16_t>(21 * 8'000, 1000)});
+  for (const auto& [wav, why] : {std::pair(mu_law, "not PCM"), {overlong, "longer than 20"}}) {
+    const auto reply = say(key, wav);
+    EXPECT_EQ(reply->status, 400) << why;
+    EXPECT_EQ(Json::parse(reply->body)["result"], "ERROR") << why;
+    EXPECT_THAT(Json::parse(reply->body)["message"].get<std::string>(), HasSubstr(why));
+  }
   EXPECT_EQ(say(envelope_["access_token"], voice)->status, 401);
   EXPECT_EQ(say("", voice)->status, 401);
 }

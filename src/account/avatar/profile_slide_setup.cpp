@@ -98,9 +98,10 @@ void profile_slide_setup::SetNotBuyedProfile(Element& view, const QString& item_
   Element& buy = view["btnBuyItem"];
   buy.SetShown(true);
   buy.SetPosition(kButtonPlace);
-  buy.SetTrigger(PointerEvent::Up, this, [this, item_seq, item_name, price] {
-    onClick_btnBuy_GameItem(item_seq, item_name, price);
-  });
+  buy.SetTrigger(PointerEvent::Up, this,
+                 [this, item_seq, item_name, price, picture = AvatarPicture(view.Name())] {
+                   onClick_btnBuy_GameItem(item_seq, item_name, price, picture);
+                 });
   view.SetText("CoinImage", price + kCoinsUnit.Text());
   view.SetShown("btnSelect", false);
   view.SetText("CharacterName", item_name);
@@ -109,11 +110,13 @@ void profile_slide_setup::SetNotBuyedProfile(Element& view, const QString& item_
 // ---- Buying
 
 void profile_slide_setup::onClick_btnBuy_GameItem(const QString& item_seq, const QString& item_name,
-                                                  const QString& price) {
+                                                  const QString& price, const QString& picture) {
   buy_gameitem_seq = item_seq;
   auto& window = Scene::Get<WindowBuyitemPopup>("WindowBuyItemPopUp");
-  window.SetDetailData(
-      {{"item_seq", item_seq}, {"item_name", item_name}, {"item_price", BuyWindowPrice(price)}});
+  window.SetDetailData({{"item_seq", item_seq},
+                        {"item_name", item_name},
+                        {"item_price", BuyWindowPrice(price)},
+                        {"item_picture", picture}});
   window.Confirm(this, [this, item_seq] { BuyGameItem(item_seq); });
   window.Self().OpenInFront();
 }

@@ -36,7 +36,7 @@ class profile_slide_setup : public Controller {
   void SetNotBuyedProfile(Element& view, const QString& item_seq, const QString& item_name,
                           const QString& price);
   void onClick_btnBuy_GameItem(const QString& item_seq, const QString& item_name,
-                               const QString& price);
+                               const QString& price, const QString& picture = {});
   void BuyGameItem(const QString& item_seq);
   void ProfileSave_Act();
   void User_Register(const QString& avatar_number);

@@ -12,7 +12,8 @@ constinit RunWide<WindowBuyitemPopup::onComplete> CallBackFunction;
 }  // namespace
 
 void WindowBuyitemPopup::SetDetailData(const Record& record) {
-  Child("ItemImage").SetSprite(BuyWindowPicture(record.Text("item_seq")));
+  Child("ItemImage")
+      .SetSprite(BuyWindowPicture(record.Text("item_seq"), record.Text("item_picture")));
   Self().SetText("ItemTitle", record.Text("item_name"));
   Self().SetText("PriceMessage", record.Text("item_price"));
 }

@@ -14,7 +14,8 @@ class WindowBuyitemPopup : public Component {
  public:
   using onComplete = std::function<void()>;
 
-  // Takes `item_seq`, `item_name` and `item_price`.
+  // Takes `item_seq`, `item_name` and `item_price`, and the sprite `item_picture` of what is bought
+  // where the caller has one.
   void SetDetailData(const Record& record);
   // Runs on OK, unless its owner is gone by then.
   void Confirm(Component* owner, onComplete callback);

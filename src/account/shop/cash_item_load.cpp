@@ -178,10 +178,11 @@ void cash_item_load::FillItemRow(Element& row, const Record& item) {
   amount.SetPosition({0, look.single_price ? 15.0 : 0.0});
   amount.SetText(RowPrice(item.Number("cash_amount")));
 
-  price.SetTrigger(
-      PointerEvent::Up, this,
-      [step = PurchaseStep(), item_seq = item.Id("item_seq"), item_name = item.Text("item_name"),
-       cash_amount = item.Id("cash_amount")] { step(item_seq, item_name, cash_amount); });
+  price.SetTrigger(PointerEvent::Up, this,
+                   [step = PurchaseStep(look.picture), item_seq = item.Id("item_seq"),
+                    item_name = item.Text("item_name"), cash_amount = item.Id("cash_amount")] {
+                     step(item_seq, item_name, cash_amount);
+                   });
 }
 
 void cash_item_load::SpecialItemAdd2(double x_position, double y_position) {
@@ -195,33 +196,42 @@ void cash_item_load::SpecialItemAdd2(double x_position, double y_position) {
 }
 
 // Chosen when the row is drawn, as a link or the review state may change later.
-ItemAction cash_item_load::PurchaseStep() {
-  if (AsksToLinkFirst()) return std::bind_front(&cash_item_load::AlertFirebaseAuth, this);
-  return std::bind_front(&cash_item_load::onClick_btnBuy_GameItem, this);
+ItemAction cash_item_load::PurchaseStep(const QString& picture) {
+  if (AsksToLinkFirst()) {
+    return [this, picture](QString item_seq, QString item_name, QString cash_amount) {
+      AlertFirebaseAuth(item_seq, item_name, cash_amount, picture);
+    };
+  }
+  return [this, picture](QString item_seq, QString item_name, QString cash_amount) {
+    onClick_btnBuy_GameItem(item_seq, item_name, cash_amount, picture);
+  };
 }
 
 // ---- Buying
 
 void cash_item_load::onClick_btnBuy_GameItem(const QString& item_seq, const QString& item_name,
-                                             const QString& cash_amount) {
+                                             const QString& cash_amount, const QString& picture) {
   buy_gameitem_seq = item_seq;
   auto& window = Scene::Get<WindowBuyitemPopup>("WindowBuyItemPopUp");
   window.SetDetailData({{"item_seq", item_seq},
                         {"item_name", item_name},
-                        {"item_price", BuyWindowPrice(cash_amount)}});
+                        {"item_price", BuyWindowPrice(cash_amount)},
+                        {"item_picture", picture}});
   // The window keeps the number it was opened for, whatever is bought meanwhile.
   window.Confirm(this, [this, item_seq] { BuyGameItem(item_seq); });
   window.Self().OpenInFront();
 }
 
 void cash_item_load::AlertFirebaseAuth(const QString& item_seq, const QString& item_name,
-                                       const QString& cash_amount) {
+                                       const QString& cash_amount, const QString& picture) {
   auto& popup = Scene::Get<confirm_window_popup_control>("WindowOkCancelPopUp");
   popup.SetDetailData({kLinkTitle, kAskToLink});
   popup.ConfirmYesOrNo(
       this, [this] { CallFirebaseAuthPopup(); },
-      std::bind_front(&cash_item_load::onClick_btnBuy_GameItem, this), item_seq, item_name,
-      cash_amount);
+      [this, picture](QString seq, QString name, QString coins) {
+        onClick_btnBuy_GameItem(seq, name, coins, picture);
+      },
+      item_seq, item_name, cash_amount);
   popup.Self().OpenInFront();
 }
 

@@ -23,10 +23,11 @@ class cash_item_load : public Controller, public CoinShop {
   Q_INVOKABLE void OnClick_btnFreeCoin();
   Q_INVOKABLE void OnClick_Close() { Self().Park(); }
 
+  // `picture` is the sprite of what is bought, where its row shows one.
   void onClick_btnBuy_GameItem(const QString& item_seq, const QString& item_name,
-                               const QString& cash_amount);
+                               const QString& cash_amount, const QString& picture = {});
   void AlertFirebaseAuth(const QString& item_seq, const QString& item_name,
-                         const QString& cash_amount);
+                         const QString& cash_amount, const QString& picture = {});
   void CallFirebaseAuthPopup();
   void onClick_RewardMovie();
 
@@ -51,7 +52,7 @@ class cash_item_load : public Controller, public CoinShop {
   void GetGameItemDataServerCallBack(const Reply& reply);
   void GetGameItemDataRetreive();
   void FillItemRow(Element& row, const Record& item);
-  ItemAction PurchaseStep();
+  ItemAction PurchaseStep(const QString& picture = {});
 
   void BuyGameItem(const QString& item_seq);
   void OpenRewardItemCallBack(const Reply& reply);

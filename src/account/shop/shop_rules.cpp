@@ -19,7 +19,7 @@ bool IsAvatarItem(const Record& item) { return item.Text("remark").contains("Cha
 ItemRowLook LookOf(const Record& item) {
   const QString remark = item.Text("remark");
   if (IsAvatarItem(item)) {
-    return {"Character/shop_" + remark, "(" + kAvatarRemark.Text() + ")", true};
+    return {AvatarPicture(remark), "(" + kAvatarRemark.Text() + ")", true};
   }
   const bool is_badge = item.Id("item_seq") == kBadgeItem;
   return {is_badge ? "Item/item_badge" : QString(), "(" + remark + ")", is_badge};
@@ -31,7 +31,10 @@ QString BuyWindowPrice(const QString& coins) {
   return "・" + kPrice.Text() + " :  " + coins + kCoinsUnit.Text();
 }
 
-QString BuyWindowPicture(const QString& item_seq) {
+QString AvatarPicture(const QString& view_name) { return "Character/shop_" + view_name; }
+
+QString BuyWindowPicture(const QString& item_seq, const QString& picture) {
+  if (!picture.isEmpty()) return picture;
   return item_seq == kNoAdsItem ? "Item/item_no_ads" : "Item/item_package";
 }
 

@@ -28,8 +28,12 @@ ItemRowLook LookOf(const Record& item);
 QString RowPrice(int coins);
 // "・Price :  1200 coins", as the buy window writes them.
 QString BuyWindowPrice(const QString& coins);
-// The buy window's picture for an item number.
-QString BuyWindowPicture(const QString& item_seq);
+// The picture of the avatar that the avatar view of that name shows, in the shop and its buy
+// window.
+QString AvatarPicture(const QString& view_name);
+// The buy window's picture: that of what is bought where the caller has one, else the one for the
+// item number.
+QString BuyWindowPicture(const QString& item_seq, const QString& picture = {});
 
 // Long names are cut after 15 characters.
 QString ShortItemName(const QString& name);

@@ -36,29 +36,45 @@ QString RandomRun(char first, char last) {
 constexpr char kCipherFile[] = "/cipher.ini";
 constexpr const char* kCipherKeys[] = {"cipher_password", "cipher_salt"};
 
+// The file's `key=value` lines.
+QHash<QString, QString> LinesOf(const QByteArray& file) {
+  QHash<QString, QString> values;
+  for (const QByteArray& line : file.split('\n')) {
+    if (const qsizetype equals = line.indexOf('='); equals > 0 && !line.startsWith(';')) {
+      values.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+  }
+  return values;
+}
+
 // The cipher's password and salt belong to the data that they encipher, so they live beside it, in
 // a file that nobody edits, and not in the settings file that people copy and replace. A file from
-// before kept them in the settings file; those are taken over once.
+// before kept them in the settings file; those are taken over once. Two first starts at once
+// agree on the ones that the first of them made.
 void LoadCipherSecrets() {
   const QString path = Folders::Persistent() + kCipherFile;
-  if (QFileInfo::exists(path)) {
-    const QSettings kept(path, QSettings::IniFormat);
-    if (kept.status() == QSettings::NoError &&
-        std::ranges::none_of(
-            kCipherKeys, [&](const char* key) { return kept.value(key).toString().isEmpty(); })) {
-      for (const char* key : kCipherKeys) kValues->insert(key, kept.value(key).toString());
-      return;
-    }
-    qWarning().noquote() << path << "lacks the cipher's password or salt; new ones are made";
-  }
-  const auto ensure = [](const QString& key, const QString& made) {
-    if (kValues->value(key).isEmpty()) kValues->insert(key, made);
+  const auto is_whole = [](const QByteArray& file) {
+    const QHash<QString, QString> kept = LinesOf(file);
+    return std::ranges::none_of(kCipherKeys,
+                                [&](const char* key) { return kept.value(key).isEmpty(); });
   };
-  ensure("cipher_password", RandomRun('a', 'z'));
-  ensure("cipher_salt", RandomRun('a', 'z') + RandomRun('0', '9'));
-  QByteArray file = "; Made by the app: the cipher of its stored preferences. Do not edit.\n";
-  for (const char* key : kCipherKeys) file += key + ('=' + kValues->value(key).toUtf8()) + '\n';
-  if (!Files::Write(path, file)) qWarning().noquote() << "Cannot write" << path;
+  const auto make = [&] {
+    if (QFileInfo::exists(path)) {
+      qWarning().noquote() << path << "lacks the cipher's password or salt; new ones are made";
+    }
+    // Those of an earlier settings file, or new ones.
+    const auto kept_or = [](const QString& key, const QString& made) {
+      return kValues->value(key).isEmpty() ? made : kValues->value(key);
+    };
+    const QHash<QString, QString> made = {
+        {"cipher_password", kept_or("cipher_password", RandomRun('a', 'z'))},
+        {"cipher_salt", kept_or("cipher_salt", RandomRun('a', 'z') + RandomRun('0', '9'))}};
+    QByteArray file = "; Made by the app: the cipher of its stored preferences. Do not edit.\n";
+    for (const char* key : kCipherKeys) file += key + ('=' + made.value(key).toUtf8()) + '\n';
+    return file;
+  };
+  const QHash<QString, QString> kept = LinesOf(Files::ReadOrMake(path, is_whole, make));
+  for (const char* key : kCipherKeys) kValues->insert(key, kept.value(key));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ import Velomar.Lesson
 // The voice-practice page: hear the phrase, say it, see which letters were understood.
 SlideFrame {
     component Tip: TutorialTip {}
-    component Badge: Tag { name: "NumberText"; pin: Node.TopRight; at: Qt.point(16, 16); size: Qt.size(64, 64); color: Theme.reward }
+    component Badge: Tag { name: "NumberText"; pin: Node.TopRight; at: Qt.point(16, 16); size: Qt.size(64, 64); color: Theme.rewardInk }
 
     // Room beside the title for the hand that points at the bookmark.
     titleHeight: 130
@@ -31,7 +31,7 @@ SlideFrame {
 
     Tip { name: "SlideTenplate2View_Help1"; noteId: "Voice_Tip_Listen"; noteWidth: 800; handAt: Qt.point(-230, 585); handAngle: 90 }
     Tip { name: "SlideTenplate2View_Help2"; noteId: "Voice_Tip_Steps"; atTop: false; handAt: Qt.point(-290, -555); handAngle: 180 }
-    Tip { name: "SlideTenplate2View_Help3"; noteId: "Voice_Tip_Record"; atTop: false; handAt: Qt.point(-150, -550); handAngle: 180 }
+    Tip { name: "SlideTenplate2View_Help3"; noteId: "Voice_Tip_Record"; atTop: false; handAt: Qt.point(-80, -550); handAngle: 180 }
     Tip { name: "SlideTenplate2View_Help4"; noteId: "Voice_Tip_Colours"; atTop: false; handAt: Qt.point(-290, -555); handAngle: 180 }
     Tip { name: "SlideTenplate2View_Help5"; noteId: "Voice_Tip_Save"; handAt: Qt.point(420, 745); handAngle: 0 }
 }

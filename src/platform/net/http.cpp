@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 #include <optional>
+#include <utility>
 
 #include "platform/device/devices.h"
 
@@ -40,10 +41,43 @@ void StreamInto(DownloadHandler& download, QNetworkReply& reply) {
   }
 }
 
-constexpr char kLate[] = "velomar_late";
+// Why the reply was given up before it ended; absent when it was not.
+constexpr char kGivenUp[] = "velomar_given_up";
+
+void GiveUp(QNetworkReply& reply, const char* reason) {
+  reply.setProperty(kGivenUp, QString(reason));
+  reply.abort();
+}
+
+QTimer* GivingUp(QNetworkReply& reply, std::chrono::milliseconds after, const char* reason) {
+  auto* timer = new QTimer(&reply);
+  timer->setSingleShot(true);
+  timer->setInterval(after);
+  QObject::connect(timer, &QTimer::timeout, &reply, [&reply, reason] { GiveUp(reply, reason); });
+  return timer;
+}
+
+// Times a reply from when it leaves, and not while it waits for a free connection to its host:
+// it fails when nothing moves for `silence`, or when it has not ended within `whole`, if given.
+void Watch(QNetworkReply& reply, std::chrono::milliseconds silence,
+           std::optional<std::chrono::milliseconds> whole) {
+  QTimer* quiet = GivingUp(reply, silence, "The connection went silent");
+  QTimer* late = whole ? GivingUp(reply, *whole, "The reply took too long") : nullptr;
+  const auto moved = [quiet, late, left = std::make_shared<bool>(false)] {
+    if (late && !std::exchange(*left, true)) late->start();
+    quiet->start();
+  };
+  QObject::connect(&reply, &QNetworkReply::socketStartedConnecting, quiet, moved);
+  QObject::connect(&reply, &QNetworkReply::requestSent, quiet, moved);
+  QObject::connect(&reply, &QNetworkReply::uploadProgress, quiet, moved);
+  QObject::connect(&reply, &QNetworkReply::metaDataChanged, quiet, moved);
+  QObject::connect(&reply, &QNetworkReply::downloadProgress, quiet, moved);
+}
 
 HttpResponse ResponseOf(QNetworkReply& reply, DownloadHandler* download) {
-  if (reply.property(kLate).toBool()) return {.error = "The reply took too long"};
+  if (const QVariant reason = reply.property(kGivenUp); reason.isValid()) {
+    return {.error = reason.toString()};
+  }
   if (BrokeOff(reply)) return {.error = reply.errorString()};
   HttpResponse response{.status = StatusOf(reply), .headers = reply.rawHeaderPairs()};
   if (!response.IsSuccess()) response.error = reply.errorString();
@@ -57,20 +91,17 @@ HttpResponse ResponseOf(QNetworkReply& reply, DownloadHandler* download) {
 
 class NetworkHttp final : public Http {
  public:
-  NetworkHttp(std::chrono::milliseconds silence, std::chrono::milliseconds whole) : whole_(whole) {
-    network_.setTransferTimeout(int(silence.count()));
-  }
+  NetworkHttp(std::chrono::milliseconds silence, std::chrono::milliseconds whole)
+      : silence_(silence), whole_(whole) {}
 
   void Send(HttpRequest request, Completion done) override {
     if (const QString reason = ReasonToRefuse(request); !reason.isEmpty()) {
       return QTimer::singleShot(0, &network_, [done, reason] { done({.error = reason}); });
     }
     QNetworkReply* reply = Start(request);
-    // A reply that trickles in is never silent for long, yet it must end too.
-    QTimer::singleShot(whole_, reply, [reply] {
-      reply->setProperty(kLate, true);
-      reply->abort();
-    });
+    // A reply that trickles in is never silent for long, yet it must end too. A download may be
+    // large and the line slow, so it goes on for as long as its bytes keep coming.
+    Watch(*reply, silence_, request.download ? std::nullopt : std::optional(whole_));
     if (const auto download = request.download) {
       reply->setReadBufferSize(DownloadHandler::kBufferBytes);
       QObject::connect(reply, &QIODevice::readyRead, [=] { StreamInto(*download, *reply); });
@@ -96,6 +127,7 @@ class NetworkHttp final : public Http {
     return is_post ? network_.post(outgoing, request.body) : network_.get(outgoing);
   }
 
+  std::chrono::milliseconds silence_;
   std::chrono::milliseconds whole_;
   QNetworkAccessManager network_;
 };

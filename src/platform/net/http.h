@@ -59,9 +59,11 @@ class Http {
   virtual void Send(HttpRequest request, Completion done) = 0;
 };
 
-// Checks certificates and hosts, refuses header values with line breaks, lets nothing but a bare
-// GET follow a redirect to another host, and gives up on a connection that stays silent for
-// `silence` or has not finished within `whole`, as a network failure.
+// Checks certificates and hosts, refuses header values with line breaks, and lets nothing but a
+// bare GET follow a redirect to another host. It gives up, as a network failure, on a connection
+// that stays silent for `silence`, and on a request that has not finished within `whole` of
+// leaving; a request that waits for a free connection has not left yet. A download has no such
+// deadline: it goes on for as long as its bytes keep coming.
 std::shared_ptr<Http> MakeNetworkHttp(std::chrono::milliseconds silence = std::chrono::seconds(60),
                                       std::chrono::milliseconds whole = std::chrono::minutes(2));
 

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QSaveFile;
@@ -26,6 +27,11 @@ std::optional<QByteArray> Read(const QString& path);
 // Creates the folder and replaces the file atomically: a reader sees the old or the new bytes.
 // What the app writes is the learner's own, so only the owner may read it.
 bool Write(const QString& path, const QByteArray& bytes);
+// The bytes of the file, which is made of `make()` first when it is missing or `accepts` refuses
+// what it holds. Threads and processes that do so at the same time all get the same bytes, made
+// once.
+QByteArray ReadOrMake(const QString& path, const std::function<bool(const QByteArray&)>& accepts,
+                      const std::function<QByteArray()>& make);
 // Opens a file to be written bit by bit and committed, owner-only like the others.
 bool OpenOwnerOnly(QSaveFile& file);
 

@@ -10,10 +10,11 @@ Box {
     property alias fontSize: label.fontSize
     property alias icon: icon.icon
     property color ink: Theme.inverse
-    // A button that takes no taps is washed out, with a text that still reads on it; so is one
-    // that code has greyed.
-    readonly property color textColor: !interactable || (shade.hslLightness > 0.7 && Qt.colorEqual(ink, Theme.inverse))
-                                       ? (shade.hslLightness > 0.7 ? Theme.softInk : Theme.action) : ink
+    // What the text lies on: the fill, tinted as code sets it, or the grey of a button that takes no
+    // taps, which stays light whatever the tint so that the button steps back.
+    readonly property color face: interactable || shade.a === 0 ? shade : Theme.disabled
+    // The ink where it reads on the face; a button that takes no taps writes in the muted ink.
+    readonly property color textColor: Theme.inkOn(face, interactable ? ink : Theme.mutedInk)
 
     size: Qt.size(400, Theme.touch)
     radius: height / 2
@@ -21,9 +22,9 @@ Box {
     Accessible.name: label.text
 
     Plate {
-        visible: !button.interactable
+        visible: !Qt.colorEqual(button.face, button.shade)
         cornerRadius: button.radius
-        color: Qt.alpha(Theme.surface, 0.8)
+        color: button.face
     }
     Icon {
         id: icon

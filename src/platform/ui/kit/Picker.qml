@@ -22,6 +22,7 @@ Box {
         id: label
         pin: Node.Left; at: Qt.point(36, 0); stretch: Node.Fill; size: Qt.size(-140, -8)
         align: Text.AlignLeft; bold: true
+        color: Theme.inkOn(picker.shade, Theme.ink)
     }
-    Icon { icon: "chevron_down"; pin: Node.Right; at: Qt.point(-32, 0); size: Qt.size(52, 52) }
+    Icon { icon: "chevron_down"; pin: Node.Right; at: Qt.point(-32, 0); size: Qt.size(52, 52); color: Theme.inkOn(picker.shade, Theme.action) }
 }

@@ -26,7 +26,7 @@ Box {
         stretch: Node.Fill; size: Qt.size(-2 * editor.leftPadding, field.multiline ? -2 * Theme.gap : 0)
         align: Text.AlignLeft
         verticalAlign: field.multiline ? Text.AlignTop : Text.AlignVCenter
-        color: Theme.softInk
+        color: Theme.inkOn(field.shade, Theme.softInk)
     }
     Flickable {
         id: view
@@ -55,7 +55,7 @@ Box {
             wrapMode: field.multiline ? TextEdit.Wrap : TextEdit.NoWrap
             verticalAlignment: field.multiline ? TextEdit.AlignTop : TextEdit.AlignVCenter
             font: Fonts.regular(Theme.bodyText)
-            color: field.interactable ? Theme.ink : Theme.softInk
+            color: Theme.inkOn(field.shade, field.interactable ? Theme.ink : Theme.softInk)
             selectionColor: Theme.action
             cursorDelegate: Rectangle {
                 width: Theme.stroke

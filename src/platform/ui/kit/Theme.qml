@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Velomar.Platform
 
 // Every colour, size and radius of the app, named by its role.
 QtObject {
@@ -12,8 +13,12 @@ QtObject {
 
     readonly property color ink: "#1b2a4a"
     readonly property color softInk: "#566582"
-    // Icons that code tints: grey-blue under white, deep blue under the action colour.
-    readonly property color iconInk: "#8e9cb8"
+    // Icons that code tints: grey-blue under white, deep blue under the action colour. Dark enough to
+    // read on the ground and on white.
+    readonly property color iconInk: "#626f87"
+    // Texts and icons of a control that takes no taps, or that code has greyed: quieter than ink,
+    // and still readable on grey.
+    readonly property color mutedInk: "#3f4a5e"
 
     readonly property color action: "#0858ca"
     readonly property color inverse: "#ffffff"
@@ -24,9 +29,10 @@ QtObject {
     readonly property color rewardWash: "#fff0dc"
     readonly property color right: "#12804a"
     readonly property color rightWash: "#e0f6e9"
-    readonly property color wrong: "#cf2f3c"
+    readonly property color wrong: "#c42b37"
     readonly property color wrongWash: "#fde8ea"
-    readonly property color disabled: "#c3c3c3"
+    // The fill of a control that takes no taps.
+    readonly property color disabled: "#e3e8f0"
 
     readonly property int heroText: 200
     readonly property int displayText: 84
@@ -50,4 +56,10 @@ QtObject {
     // How far bars reach past the canvas, so that they meet the edges of any screen.
     readonly property int bleed: 900
     readonly property point parked: Qt.point(-300000, 0)
+
+    // The colour for a control's texts and icons on `fill`: `wanted` where it reads, else the first
+    // of the muted, light and dark inks that does.
+    function inkOn(fill, wanted) {
+        return Contrast.readable(fill, [wanted, mutedInk, inverse, ink]);
+    }
 }
