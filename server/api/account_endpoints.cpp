@@ -22,8 +22,8 @@ constexpr std::size_t kShortestKey = 16;
 constexpr std::size_t kLongestKey = 128;
 constexpr std::size_t kLongestProviderId = 256;
 
-// A learner who mistypes a pass code a few times goes on at once; someone who guesses gets five
-// tries a quarter of an hour for each nickname and each device, against codes that last a week.
+// A learner who mistypes a pass code a few times goes on at once; a device that guesses gets five
+// tries a quarter of an hour, against codes that last a week.
 constexpr Allowance kPassCodeTries{.failures = 5, .window = std::chrono::minutes(15)};
 
 const std::string& DeviceKey(const Call& call) {
@@ -39,10 +39,30 @@ void CheckTokenIfAny(const Call& call) {
   if (!call.request.Text("access_token").empty()) call.TokenHolder();
 }
 
-// The app brings a name only along with a new device key.
+// `wanted`, or where another learner holds it already, the first free one of `wanted` with a number
+// at its end, shortened to fit.
+std::string FreeNameLike(Transaction& tx, const std::string& wanted) {
+  std::string name = wanted;
+  for (int number = 2; accounts::IsNameTakenByAnother(tx, 0, name); ++number) {
+    const std::string ending = std::to_string(number);
+    std::string_view start = wanted;
+    while (!start.empty() && Utf16Length(start) + ending.size() > kLongestName) {
+      std::size_t last = start.size() - 1;
+      while (last > 0 && (start[last] & 0xC0) == 0x80) --last;  // back to the character's lead
+      start = start.substr(0, last);
+    }
+    name = std::string(Trimmed(start)) + ending;
+  }
+  return name;
+}
+
+// The app brings a name only along with a new device key: one of its own making, for a learner who
+// has not chosen one yet and whom the app will ask for one. Should another learner hold it, the
+// account takes a free one like it: on a refusal the app would stop at its error screen over a name
+// that the learner never chose.
 Id NewAccount(const Call& call) {
-  return accounts::Create(call.tx,
-                          call.request.Has("user_name") ? call.RequestedName() : "Learner");
+  const std::string wanted = call.request.Has("user_name") ? call.RequestedName() : "Learner";
+  return accounts::Create(call.tx, FreeNameLike(call.tx, wanted));
 }
 
 Json RegisterDevice(Call& call) {
@@ -130,20 +150,18 @@ Json MakePassCode(Call& call) {
   return reply;
 }
 
-// What wrong tries are counted against: the account they aim at and the device that makes them.
-std::vector<std::string> PassCodeSubjects(const Call& call) {
-  return {"nickname " + NicknameKey(call.request.Text("user_name")),
-          "device " + call.request.Text("user_key")};
-}
+// Wrong tries count against the device that makes them, and never against the nickname that they
+// name: nicknames are shown to everyone, and holding one back would let any stranger keep its
+// learner from the code that moves their own account.
+std::string Guesser(const Call& call) { return "device " + call.request.Text("user_key"); }
 
+// A device that has guessed too often waits, and meanwhile its codes are not even checked.
 void CheckPassCodeTries(Call& call) {
-  for (const std::string& subject : PassCodeSubjects(call)) {
-    const auto wait = tries::WaitBefore(call.tx, subject, kPassCodeTries);
-    if (wait > wait.zero()) {
-      const auto minutes = std::chrono::ceil<std::chrono::minutes>(wait).count();
-      throw Refusal(Status::TooManyTries, "too many wrong pass codes: try again in " +
-                                              std::to_string(minutes) + " minutes");
-    }
+  const auto wait = tries::WaitBefore(call.tx, Guesser(call), kPassCodeTries);
+  if (wait > wait.zero()) {
+    const auto minutes = std::chrono::ceil<std::chrono::minutes>(wait).count();
+    throw Refusal(Status::TooManyTries, "too many wrong pass codes: try again in " +
+                                            std::to_string(minutes) + " minutes");
   }
 }
 
@@ -157,9 +175,7 @@ Json UsePassCode(Call& call) {
   if (!pass || NicknameKey(accounts::Find(call.tx, pass->learner)->name) !=
                    NicknameKey(call.request.Text("user_name"))) {
     // Answered, not refused, so that the failure is kept.
-    for (const std::string& subject : PassCodeSubjects(call)) {
-      tries::RecordFailure(call.tx, subject, kPassCodeTries);
-    }
+    tries::RecordFailure(call.tx, Guesser(call), kPassCodeTries);
     return {{"result", kWrongNameOrCode}, {"message", "the nickname or the pass code is wrong"}};
   }
   if (pass->used) {

@@ -33,15 +33,13 @@ const Page& Call::PaidPage(Id id) const {
   return page;
 }
 
-const std::string& Call::RequestedName() const {
-  constexpr std::size_t kShortestName = 4;
-  constexpr std::size_t kLongestName = 10;
-  const std::string& name = request.Text("user_name", kShortestName, kLongestName);
-  const NameForm form = NameFormOf(Trimmed(name));
+std::string Call::RequestedName() const {
+  const std::string name(Trimmed(request.Text("user_name", kShortestName, kLongestName)));
+  const NameForm form = NameFormOf(name);
   if (form.has_controls) {
     throw Refusal(Status::BadRequest, "user_name holds characters that hide or turn the text");
   }
-  if (form.key.empty() || Utf16Length(Trimmed(name)) - form.invisible_units < kShortestName) {
+  if (form.drawn < kShortestName) {
     throw Refusal(Status::BadRequest,
                   "user_name must show " + std::to_string(kShortestName) + " characters or more");
   }

@@ -43,12 +43,16 @@ struct Call {
   const Page& RequestedPage(const std::string& field = "slide_detail_seq") const;
   const Page& PaidPage(Id id) const;
 
-  // `user_name`, if it is fit to be a nickname.
-  const std::string& RequestedName() const;
+  // `user_name` without its blanks around, if it is fit to be a nickname.
+  std::string RequestedName() const;
 
   // The learner whom the token pair vouches for.
   Id TokenHolder() const;
 };
+
+// What a nickname may be, counted in 16-bit units as the app counts, and in characters that draw.
+inline constexpr std::size_t kShortestName = 4;
+inline constexpr std::size_t kLongestName = 10;
 
 struct Endpoint {
   std::string_view path;

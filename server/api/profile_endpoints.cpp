@@ -34,11 +34,11 @@ Json SaveAvatar(Call& call) {
 
 Json SaveProfile(Call& call) {
   Learner me = call.Me();
-  const std::string& name = call.RequestedName();
+  const std::string name = call.RequestedName();
   if (name != me.name && accounts::IsNameTakenByAnother(call.tx, me.id, name)) {
     throw Refusal(kNameTaken, "another learner has this nickname");
   }
-  me.name = Trimmed(name);
+  me.name = name;
   me.named_at = call.tx.now();
   me.intro = call.request.Text("user_intro", 0, kLongestIntro);
   me.avatar = OwnedAvatar(call);

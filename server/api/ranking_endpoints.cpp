@@ -1,7 +1,5 @@
 // The seven rankings. The figure that the app sends along as `rangking_data` is not trusted.
 
-#include <ranges>
-
 #include "server/api/endpoint.h"
 
 namespace velomar::server {
@@ -13,8 +11,7 @@ Json Ranking(const Call& call, Measure measure, const char* figure_field,
              std::int64_t least_figure = 1) {
   Rankings rankings(call.tx);
   Json rows = Json::array();
-  for (const auto& [learner, figure, rank] :
-       rankings.By(measure) | std::views::take(kListedPlaces)) {
+  for (const auto& [learner, figure, rank] : rankings.Top(measure, kListedPlaces)) {
     if (figure < least_figure) break;
     rows.push_back(With(Portrait(call.tx, *accounts::Find(call.tx, learner)),
                         {{"rank", rank}, {figure_field, figure}}));

@@ -17,7 +17,8 @@ void Keep(Transaction& tx, Id learner, Credential kind, const std::string& secre
 }  // namespace
 
 Id Create(Transaction& tx, const std::string& name) {
-  return tx.Insert("INSERT INTO learners (name, created_at) VALUES (?, ?)", name, tx.now());
+  return tx.Insert("INSERT INTO learners (name, name_key, created_at) VALUES (?, ?, ?)", name,
+                   NicknameKey(name), tx.now());
 }
 
 std::optional<Learner> Find(Transaction& tx, Id learner) {
@@ -37,16 +38,17 @@ std::vector<Learner> All(Transaction& tx) {
 Id Newest(Transaction& tx) { return tx.Number("SELECT max(id) FROM learners"); }
 
 void Save(Transaction& tx, const Learner& learner) {
-  tx.Run(R"(UPDATE learners SET name = ?, intro = ?, badge_text = ?, avatar = ?, named_at = ?,
-                                provider = ?, provider_id = ?, free_question = ?
+  tx.Run(R"(UPDATE learners SET name = ?, name_key = ?, intro = ?, badge_text = ?, avatar = ?,
+                                named_at = ?, provider = ?, provider_id = ?, free_question = ?
             WHERE id = ?)",
-         learner.name, learner.intro, learner.badge_text, learner.avatar, learner.named_at,
-         learner.provider, learner.provider_id, learner.free_question, learner.id);
+         learner.name, NicknameKey(learner.name), learner.intro, learner.badge_text, learner.avatar,
+         learner.named_at, learner.provider, learner.provider_id, learner.free_question,
+         learner.id);
 }
 
 bool IsNameTakenByAnother(Transaction& tx, Id learner, const std::string& name) {
-  return tx.Exists("SELECT 1 FROM learners WHERE id != ? AND nickname_key(name) = ?", learner,
-                   NicknameKey(name));
+  return tx.Exists("SELECT 1 FROM learners WHERE name_key = ? AND id != ?", NicknameKey(name),
+                   learner);
 }
 
 void AddDevice(Transaction& tx, Id learner, const std::string& device_key) {

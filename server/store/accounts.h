@@ -35,7 +35,7 @@ std::optional<Learner> FindBySignIn(Transaction& tx, const std::string& provider
 std::vector<Learner> All(Transaction& tx);
 Id Newest(Transaction& tx);  // 0 when there is none
 void Save(Transaction& tx, const Learner& learner);
-// Compares the names as they are shown (see NameForm).
+// Compares the names as they are shown (see NameForm). Learner 0 is nobody.
 bool IsNameTakenByAnother(Transaction& tx, Id learner, const std::string& name);
 
 void AddDevice(Transaction& tx, Id learner, const std::string& device_key);

@@ -9,7 +9,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -86,6 +88,12 @@ class Database {
   std::mutex mutex_;
   SQLite::Database file_;
   Clock clock_;
+  // Each statement is prepared once, by the text of its literal: preparing one also compiles the
+  // triggers that it sets off, which costs more than most statements take to run.
+  std::unordered_map<const char*, SQLite::Statement> statements_;
+  // Copies what has been committed from the log into the file, on a connection of its own, so that
+  // no request waits for the disk to take it.
+  std::jthread checkpoints_;
 };
 
 // Sole use of the database, also against other processes, at one moment of the clock. Whatever is
@@ -100,7 +108,7 @@ class Transaction {
   Day today() const { return DayOf(now_); }
 
   // Returns whether any row changed.
-  bool Run(Sql sql, const auto&... values) { return Prepare(sql, values...).exec() > 0; }
+  bool Run(Sql sql, const auto&... values) { return Prepare(sql, values...).statement.exec() > 0; }
 
   // Returns the id of the new row.
   Id Insert(Sql sql, const auto&... values) {
@@ -108,13 +116,15 @@ class Transaction {
     return file_.getLastInsertRowid();
   }
 
-  bool Exists(Sql sql, const auto&... values) { return Prepare(sql, values...).executeStep(); }
+  bool Exists(Sql sql, const auto&... values) {
+    return Prepare(sql, values...).statement.executeStep();
+  }
 
   template <class Row>
   std::optional<Row> First(Sql sql, const auto&... values) {
-    SQLite::Statement statement = Prepare(sql, values...);
-    if (!statement.executeStep()) return std::nullopt;
-    return sql_detail::Read<Row>(statement);
+    const Prepared prepared = Prepare(sql, values...);
+    if (!prepared.statement.executeStep()) return std::nullopt;
+    return sql_detail::Read<Row>(prepared.statement);
   }
 
   // For a count or a sum; a sum over no rows is 0.
@@ -124,21 +134,34 @@ class Transaction {
 
   template <class Row>
   std::vector<Row> All(Sql sql, const auto&... values) {
-    SQLite::Statement statement = Prepare(sql, values...);
+    const Prepared prepared = Prepare(sql, values...);
     std::vector<Row> rows;
-    while (statement.executeStep()) rows.push_back(sql_detail::Read<Row>(statement));
+    while (prepared.statement.executeStep()) {
+      rows.push_back(sql_detail::Read<Row>(prepared.statement));
+    }
     return rows;
   }
 
  private:
-  SQLite::Statement Prepare(Sql sql, const auto&... values) {
-    SQLite::Statement statement(file_, sql.text);
+  // A statement with its values bound, which is reset for its next use when this one ends.
+  struct Prepared {
+    explicit Prepared(SQLite::Statement& prepared) : statement(prepared) {}
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+    ~Prepared() { statement.tryReset(); }
+    SQLite::Statement& statement;
+  };
+
+  Prepared Prepare(Sql sql, const auto&... values) {
+    SQLite::Statement& statement = Cached(sql);
     [[maybe_unused]] int place = 0;
     (statement.bind(++place, sql_detail::Stored(values)), ...);
-    return statement;
+    return Prepared(statement);
   }
+  SQLite::Statement& Cached(Sql sql);
 
   std::scoped_lock<std::mutex> lock_;
+  Database& database_;
   SQLite::Database& file_;
   SQLite::Transaction transaction_;
   Time now_;

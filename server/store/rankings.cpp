@@ -1,6 +1,5 @@
 #include "server/store/rankings.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "server/store/progress.h"
@@ -8,61 +7,57 @@
 namespace velomar::server {
 namespace {
 
+// The numbers that the triggers of the figures spell out.
+static_assert(static_cast<int>(Measure::Stages) == 0 && static_cast<int>(Measure::Streak) == 1 &&
+              static_cast<int>(Measure::Speaking) == 2 &&
+              static_cast<int>(Measure::PointsToday) == 3 &&
+              static_cast<int>(Measure::PointsThisWeek) == 4 &&
+              static_cast<int>(Measure::PointsThisMonth) == 5);
+static_assert(static_cast<int>(Outcome::Passed) == 1);
+
 struct Figure {
   Id learner;
   std::int64_t value;
 };
 
-std::vector<Figure> PointsSince(Transaction& tx, Day first) {
-  return tx.All<Figure>(R"(SELECT learner, sum(points) FROM study_days
-                           WHERE day BETWEEN ? AND ? AND points > 0 GROUP BY learner)",
-                        first, tx.today());
-}
+}  // namespace
 
-std::vector<Figure> Figures(Transaction& tx, Measure measure) {
-  const Day today = tx.today();
+Day Rankings::PeriodOf(Measure measure) const {
+  const Day today = tx_.today();
   switch (measure) {
     case Measure::Stages:
-      return tx.All<Figure>("SELECT learner, count(*) FROM cleared_stages GROUP BY learner");
+    case Measure::Speaking: return Day{};
+    // Yesterday's streak is alive until today is over, and counts for today as well.
     case Measure::Streak:
-      // Yesterday's streak is alive until today is over.
-      return tx.All<Figure>(
-          "SELECT learner, max(streak) FROM study_days WHERE day BETWEEN ? AND ? GROUP BY learner",
-          today - std::chrono::days{1}, today);
-    case Measure::Speaking:
-      return tx.All<Figure>(
-          "SELECT learner, count(*) FROM page_results WHERE spoken AND outcome = ? GROUP BY "
-          "learner",
-          Outcome::Passed);
-    case Measure::PointsToday: return PointsSince(tx, today);
-    case Measure::PointsThisWeek: return PointsSince(tx, MondayOf(today));
-    case Measure::PointsThisMonth: return PointsSince(tx, FirstOfMonth(today));
+    case Measure::PointsToday: return today;
+    case Measure::PointsThisWeek: return MondayOf(today);
+    case Measure::PointsThisMonth: return FirstOfMonth(today);
   }
   throw std::logic_error("unknown measure");
 }
 
-std::vector<Standing> Ranked(std::vector<Figure> figures) {
-  std::ranges::sort(figures, {}, [](const Figure& f) { return std::pair(-f.value, f.learner); });
+std::vector<Standing> Rankings::Top(Measure measure, std::int64_t count) {
   std::vector<Standing> table;
-  for (const auto& [learner, value] : figures) {
+  for (const auto& [learner, value] : tx_.All<Figure>(
+           R"(SELECT learner, value FROM figures WHERE measure = ? AND period = ? AND value > 0
+              ORDER BY value DESC, learner LIMIT ?)",
+           measure, PeriodOf(measure), count)) {
     const bool tied = !table.empty() && table.back().figure == value;
     table.push_back({learner, value, tied ? table.back().rank : std::ssize(table) + 1});
   }
   return table;
 }
 
-}  // namespace
-
-const std::vector<Standing>& Rankings::By(Measure measure) {
-  if (!tables_.contains(measure)) tables_[measure] = Ranked(Figures(tx_, measure));
-  return tables_[measure];
-}
-
 Standing Rankings::Of(Id learner, Measure measure) {
-  const std::vector<Standing>& table = By(measure);
-  const auto standing = std::ranges::find(table, learner, &Standing::learner);
-  if (standing != table.end()) return *standing;
-  return {learner, 0, tx_.Number("SELECT count(*) FROM learners")};
+  const Day period = PeriodOf(measure);
+  const std::int64_t figure =
+      tx_.Number("SELECT value FROM figures WHERE measure = ? AND period = ? AND learner = ?",
+                 measure, period, learner);
+  if (figure <= 0) return {learner, 0, tx_.Number("SELECT learners FROM learner_count")};
+  const std::int64_t better = tx_.Number(
+      "SELECT sum(learners) FROM figure_counts WHERE measure = ? AND period = ? AND value > ?",
+      measure, period, figure);
+  return {learner, figure, better + 1};
 }
 
 }  // namespace velomar::server

@@ -137,37 +137,53 @@ TEST_F(Accounts, APassCodeExpires) {
   EXPECT_NE(CodeOf(me), code);
 }
 
-TEST_F(Accounts, WrongPassCodesSlowDownForTheNicknameAndTheDevice) {
+TEST_F(Accounts, AStrangerWhoGuessesWaitsButKeepsNoLearnerFromTheirCode) {
   const Device owner = NewLearner();
   const Device bystander = NewLearner();
   const std::string code = CodeOf(owner);
   const Device guesser = NewDevice();
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(UseCode(guesser, owner.name, "2222222" + std::to_string(i)).Code(), "-1");
-  const Reply held_off = UseCode(NewDevice(), owner.name, code);
+  // The guessing device waits, with any code and for any nickname.
+  const Reply held_off = UseCode(guesser, owner.name, code);
   EXPECT_EQ(held_off.Code(), "429");
   EXPECT_EQ(held_off.body["result"], "ERROR");
-  // Also by another device that knows the code, and for any name from the guessing device.
   EXPECT_EQ(UseCode(guesser, bystander.name, CodeOf(bystander)).Code(), "429");
-  EXPECT_EQ(UseCode(NewDevice(), bystander.name, CodeOf(bystander)).Code(), "OK");
+
+  // Guesses from more devices hold the nickname back no more than one device's.
+  for (int i = 0; i < 5; ++i) UseCode(NewDevice(), owner.name, "3333333" + std::to_string(i));
+  EXPECT_EQ(UseCode(NewDevice(), owner.name, "44444444").Code(), "-1");
+  Device new_phone = NewDevice();
+  EXPECT_EQ(UseCode(new_phone, " " + owner.name, code).Code(), "OK");
 
   now_ += 14min;
-  EXPECT_EQ(UseCode(NewDevice(), owner.name, code).Code(), "429");
+  EXPECT_EQ(UseCode(guesser, bystander.name, CodeOf(bystander)).Code(), "429");
   now_ += 1min;
-  EXPECT_EQ(UseCode(NewDevice(), owner.name, code).Code(), "OK");
+  EXPECT_EQ(UseCode(guesser, bystander.name, CodeOf(bystander)).Code(), "OK");
 }
 
 TEST_F(Accounts, NicknamesAreComparedAsTheyAreShown) {
   Device me = NewLearner();
   Device mina = NewLearner();
   ASSERT_EQ(SaveProfile(mina, {{"user_name", "Mina12"}}), "OK");
+  ASSERT_EQ(SaveProfile(NewLearner(), {{"user_name", "Vi\u1EC7t Nam"}}), "OK");
+  ASSERT_EQ(SaveProfile(NewLearner(), {{"user_name", "Jos\u00E9"}}), "OK");
   const std::pair<std::string, std::string> names[] = {
       {" Mina12\u3000", "-1"},
       {"mi\u200Bna12", "-1"},
       {"Ｍｉｎａ１２", "-1"},
+      // Accents typed after their letter, in either order, or on a letter that has one already.
+      {"Vie\u0323\u0302t nam", "-1"},
+      {"VIE\u0302\u0323T NAM", "-1"},
+      {"Vi\u1EB9\u0302t Nam", "-1"},
+      {"JOSE\u0301", "-1"},
       {"\u200B\u200B\u200B\u200B", "400"},
       {"\u3164\u3164\u3164\u3164\u3164", "400"},
       {"ab\u200C\u200D\uFEFF", "400"},
+      {"\uFFFC\uFFFC\uFFFC\uFFFC", "400"},
+      {"\u0600\u0600\u0600\u0600", "400"},
+      {"\u0301\u0301\u0301\u0301", "400"},
+      {"abc\u0301\u0302\u0303", "400"},
       {"\u202EMina12", "400"},
       {"Mina\n12", "400"},
   };
@@ -181,6 +197,43 @@ TEST_F(Accounts, NicknamesAreComparedAsTheyAreShown) {
   EXPECT_EQ(SaveProfile(me, {{"user_name", "ガクセイ"}}), "-1");
   EXPECT_EQ(SaveProfile(mina, {{"user_name", "한gul"}}), "-1");
   EXPECT_EQ(UseCode(NewDevice(), " ガク\u200Bセイ ", CodeOf(mina)).Code(), "OK");
+}
+
+// The app makes up a name for a new device, and the learner is asked for one of their own later.
+TEST_F(Accounts, ANewDeviceIsGivenAFreeNameLikeTheOneItBrings) {
+  Device mina = NewLearner();
+  ASSERT_EQ(SaveProfile(mina, {{"user_name", "nameA123"}}), "OK");
+  ASSERT_EQ(SaveProfile(NewLearner(), {{"user_name", "Jos\u00E9 Luis"}}), "OK");
+  const std::pair<std::string, std::string> names[] = {
+      {"  padded1  ", "padded1"},          {"NAMEa123", "NAMEa1232"},
+      {"\uFF4EameA123", "\uFF4EameA1233"}, {"Jose\u0301 Luis", "Jose\u0301 Lui2"},
+      {"\uFFFC\uFFFC\uFFFC\uFFFC", "400"}, {"\u0301\u0301\u0301\u0301", "400"},
+  };
+  for (const auto& [brought, given] : names) {
+    Device device = NewDevice();
+    const Reply reply = Post("/user/register/device_store",
+                             {{"user_key", device.key}, {"store", "AOS"}, {"user_name", brought}});
+    if (given == "400") {
+      EXPECT_EQ(reply.Code(), "400") << Json(brought);
+      continue;
+    }
+    device.user = std::stoll(reply.body["data"]["user_seq"].get<std::string>());
+    const Json status = LoadUser(device);
+    EXPECT_EQ(status["user_name"], given) << Json(brought);
+    EXPECT_EQ(status["user_name_update"], "");
+  }
+
+  // A sign-in from a device that the server does not know yet.
+  Device tablet = NewDevice();
+  const Reply signed_in = Send(tablet, "/user/firebase/auth",
+                               {{"user_key", tablet.key},
+                                {"store", "AOS"},
+                                {"user_name", "NAMEA123"},
+                                {"firebase_user_id", "mina"},
+                                {"firebase_sns_code", "1"}});
+  tablet.user = std::stoll(signed_in.body["data"]["user_seq"].get<std::string>());
+  EXPECT_EQ(LoadUser(tablet)["user_name"], "NAMEA1234");
+  EXPECT_EQ(LoadUser(mina)["user_name"], "nameA123");
 }
 
 TEST_F(Accounts, AProfileIsCheckedAndStoredAsSent) {

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "server/store/accounts.h"
 #include "server/store/boards.h"
+#include "server/store/rankings.h"
 #include "tests/server/server_fixture.h"
 
 namespace velomar::server {
@@ -48,6 +50,12 @@ class Community : public ServerTest {
       Data(learner, "/studypoint/update/info", {{"study_point", 3}});
       now_ += std::chrono::minutes(3);
     }
+  }
+
+  std::string SaveProfile(const Device& learner, const std::string& name) {
+    return Code(
+        learner, "/v3/user/udpate/info",
+        {{"user_name", name}, {"user_intro", "Hello"}, {"badge_text", ""}, {"user_profile", 1}});
   }
 
   Json Points(const char* period) {
@@ -199,6 +207,95 @@ TEST_F(Community, RankingsComeFromStoredProgress) {
 
   Advance(mina_, [&](StudyPath& path) { path.ClearFirstStages(course_.stages().size()); });
   EXPECT_EQ(Send(mina_, "/rangking/get/stage").body["value"], "1");
+}
+
+TEST_F(Community, RanksFollowProgressAsItIsMadeAndAsDaysGoBy) {
+  const auto rank = [&](const Device& learner, const std::string& path) {
+    return Send(learner, path).body["value"].get<std::string>();
+  };
+  const auto record = [&](const Device& learner, Outcome outcome) {
+    Advance(learner, [&](StudyPath& path) { path.Record(FirstPage(PageKind::Speaking), outcome); });
+  };
+  const std::string last = "6";  // four samples, Mina and Jun
+
+  record(mina_, Outcome::Failed);
+  EXPECT_EQ(rank(mina_, "/rangking/get/speak"), last);
+  record(mina_, Outcome::Passed);
+  record(mina_, Outcome::Passed);  // a report that came twice
+  record(jun_, Outcome::Passed);
+  const Json rows = Send(mina_, "/rangking/get/speak").body["data"];
+  EXPECT_EQ(RowWith(rows, "user_seq", mina_.user)["complete_count"], 1);
+  EXPECT_EQ(RowWith(rows, "user_seq", jun_.user)["rank"],
+            RowWith(rows, "user_seq", mina_.user)["rank"]);
+  EXPECT_EQ(rank(jun_, "/rangking/get/speak"),
+            std::to_string(RowWith(rows, "user_seq", mina_.user)["rank"].get<int>()));
+  EXPECT_NE(rank(jun_, "/rangking/get/speak"), last);
+
+  // Mina's streak of today lives on tomorrow, and is over the day after.
+  const auto streaks = [&] { return Send(mina_, "/rangking/get/continue").body["data"]; };
+  now_ += days{1};
+  LoadUser(jun_);
+  EXPECT_EQ(RowWith(streaks(), "user_seq", mina_.user)["complete_count"], 1);
+  EXPECT_EQ(RowWith(streaks(), "user_seq", jun_.user)["complete_count"], 2);
+  now_ += days{1};
+  LoadUser(jun_);
+  EXPECT_EQ(RowWith(streaks(), "user_seq", mina_.user), nullptr);
+  EXPECT_EQ(RowWith(streaks(), "user_seq", jun_.user)["complete_count"], 3);
+  EXPECT_EQ(rank(mina_, "/rangking/get/continue"), last);
+}
+
+// Every figure, rank and list, as the store answers them now.
+Json Standings(Database& database) {
+  constexpr Measure kMeasures[] = {Measure::Stages,         Measure::Streak,
+                                   Measure::Speaking,       Measure::PointsToday,
+                                   Measure::PointsThisWeek, Measure::PointsThisMonth};
+  Transaction tx(database);
+  Rankings rankings(tx);
+  Json answers = Json::array();
+  for (const Measure measure : kMeasures) {
+    for (const auto& [learner, figure, rank] : rankings.Top(measure, 30)) {
+      answers.push_back({"top", measure, learner, figure, rank});
+    }
+    for (Id learner = 1; learner <= accounts::Newest(tx); ++learner) {
+      const auto [_, figure, rank] = rankings.Of(learner, measure);
+      answers.push_back({"of", measure, learner, figure, rank});
+    }
+  }
+  return answers;
+}
+
+// A data folder from before the figures were kept works them out from the progress in it.
+TEST_F(Community, AnUpgradedFolderRanksAsOneThatKeptItsFigures) {
+  Advance(jun_, [&](StudyPath& path) { path.ClearFirstStages(2); });
+  Advance(mina_,
+          [&](StudyPath& path) { path.Record(FirstPage(PageKind::Speaking), Outcome::Passed); });
+  Study(mina_, 3);
+  now_ += days{6};
+  LoadUser(mina_);
+  Study(jun_, 2);
+  now_ += days{1};
+  Study(jun_, 1);  // Mina's streak of yesterday still counts.
+  const Json kept = Standings(database_);
+  ASSERT_EQ(SaveProfile(mina_, "Jose\u0301"), "OK");
+
+  {
+    SQLite::Database file(folder_.path() / "velomar.db", SQLite::OPEN_READWRITE);
+    file.exec(R"(
+      DROP TRIGGER learner_added; DROP TRIGGER learner_removed;
+      DROP TRIGGER stage_cleared; DROP TRIGGER stage_uncleared;
+      DROP TRIGGER speaking_added; DROP TRIGGER speaking_removed; DROP TRIGGER speaking_changed;
+      DROP TRIGGER study_day_added; DROP TRIGGER study_points_added;
+      DROP TRIGGER study_points_changed;
+      DROP TABLE figures; DROP TABLE figure_counts; DROP TABLE learner_count;
+      DROP INDEX learners_by_name_key; DROP INDEX credentials_by_expiry;
+      DROP INDEX failed_tries_by_time; DROP INDEX entries_by_author;
+      ALTER TABLE learners DROP COLUMN name_key;
+      PRAGMA user_version = 2;)");
+  }
+  Database upgraded(folder_.path(), [this] { return now_; });
+  EXPECT_EQ(Standings(upgraded), kept);
+  Transaction tx(upgraded);
+  EXPECT_TRUE(accounts::IsNameTakenByAnother(tx, jun_.user, "JOS\u00C9"));
 }
 
 // The characters of a text, with Korean left out, which reads the same in every edition.
