@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/line_breaks.h"
 
 namespace velomar {
 namespace {
@@ -17,17 +18,19 @@ QString Escaped(QStringView text) {
   return text.toString().toHtmlEscaped().replace('\n', "<br>").replace("  ", " &nbsp;");
 }
 
-// Rewrites `text` as markup: each match through `convert`, everything between escaped.
-template <typename Convert>
-QString MarkUp(const QString& text, const QRegularExpression& pattern, const Convert& convert) {
-  QString markup;
+// The text with a line separator at each of `ends`.
+QString WithLineEnds(QStringView text, const std::vector<qsizetype>& ends) {
+  if (ends.empty()) return text.toString();
+  QString laid;
+  laid.reserve(text.size() + qsizetype(ends.size()));
   qsizetype done = 0;
-  for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) {
-    markup += Escaped(QStringView(text).sliced(done, match.capturedStart() - done));
-    markup += convert(match);
-    done = match.capturedEnd();
+  for (const qsizetype end : ends) {
+    laid += text.sliced(done, end - done);
+    laid += QChar::LineSeparator;
+    done = end;
   }
-  return markup + Escaped(QStringView(text).sliced(done));
+  laid += text.sliced(done);
+  return laid;
 }
 
 }  // namespace
@@ -41,6 +44,7 @@ QStringView ShownPart(QStringView text) {
 }
 
 TextNode::TextNode(QQuickItem* parent) : Node(parent) {
+  connect(this, &TextNode::shownFontChanged, this, &TextNode::LayOut);
   connect(this, &TextNode::fontChanged, this, [this] { Unshrink(true); });
   connect(this, &TextNode::layoutChanged, this, [this] {
     FitHeight();
@@ -56,6 +60,7 @@ void TextNode::SetView(QQuickItem* view) {
     connect(view_, SIGNAL(contentSizeChanged()), this, SLOT(Refit()));
     connect(view_, SIGNAL(implicitHeightChanged()), this, SLOT(FitHeight()));
   }
+  LayOut();
   FitHeight();
   Refit();
 }
@@ -77,8 +82,10 @@ void TextNode::Refit() {
       width() <= 0 || height() <= 0)
     return;
   if (!Overflows()) return;
-  // A line stays one line as it shrinks; more lines may wrap anew at each size.
-  if (view_->property("lineCount").toInt() > 1) {
+  // A line stays one line as it shrinks; more lines may wrap anew at each size, by the view's
+  // own search unless this node ends the lines itself.
+  const bool lines = view_->property("lineCount").toInt() > 1;
+  if (lines && !japanese_) {
     shrinks_ = true;
     emit shrinksChanged();
     // The view would shrink the text only when it is next polished, after the frame has begun.
@@ -86,10 +93,12 @@ void TextNode::Refit() {
     return;
   }
   // A line grows with its font, so the size that fits lies next to the share of the box that it
-  // takes; each try below that is one more layout.
+  // takes; each try below that is one more layout. Lines grow in both directions, so their size
+  // lies next to the root of that share.
   const QSizeF content = ContentSize();
   const int now = fitted_size_ > 0 ? fitted_size_ : font_size_;
-  const double share = std::min(width() / content.width(), height() / content.height());
+  const double area = std::min(width() / content.width(), height() / content.height());
+  const double share = lines ? std::sqrt(area) : area;
   const QScopedValueRollback guard(fitting_, true);
   for (int size = std::min(now - 1, int(now * share) + 1); size >= kSmallestFontSize; --size) {
     fitted_size_ = size;
@@ -124,6 +133,7 @@ void TextNode::FitHeight() {
 
 void TextNode::componentComplete() {
   Node::componentComplete();
+  LayOut();
   FitHeight();
   Refit();
 }
@@ -132,6 +142,7 @@ void TextNode::geometryChange(const QRectF& now, const QRectF& before) {
   const bool was_smaller = IsSmaller();
   Node::geometryChange(now, before);
   if (now.size() == before.size()) return;
+  if (now.width() != before.width()) LayOut();
   // In a larger box a smaller text may fit at its own size again.
   if (was_smaller && (now.width() > before.width() || now.height() > before.height())) {
     Unshrink();
@@ -140,10 +151,12 @@ void TextNode::geometryChange(const QRectF& now, const QRectF& before) {
   }
 }
 
-QString TextNode::shown() const {
-  const QStringView part = ShownPart(text_);
-  return part.size() == text_.size() ? text_ : part.toString() + QChar(0x2026);
+QString TextNode::ShownText(const QString& text) {
+  const QStringView part = ShownPart(text);
+  return part.size() == text.size() ? text : part.toString() + QChar(0x2026);
 }
+
+QString TextNode::shown() const { return ShownText(text_); }
 
 QFont TextNode::FontOf(int size, bool bold) {
   QFont font(AppFonts::Families());
@@ -156,21 +169,60 @@ QFont TextNode::FontOf(int size, bool bold) {
 
 double TextNode::lineHeight() const { return 1 + (line_spacing_ - 1) * kSpacingShare; }
 
-void TextNode::Show(const QString& text, const QString& markup) {
+void TextNode::Show(const QString& text, std::vector<Piece> pieces) {
+  const QString markup = pieces.empty() ? QString() : Compose(pieces, ShownText(text), {});
   if (text == text_ && markup == markup_) return;
   // The view takes the text and its format one after the other. Emptying it in between keeps a
   // plain text from being read as markup even for that moment.
   if (markup.isEmpty() != markup_.isEmpty()) {
     text_.clear();
     markup_.clear();
+    pieces_.clear();
+    laid_out_.clear();
+    emit laidOutChanged();
     emit textChanged();
   }
   text_ = text;
   markup_ = markup;
+  pieces_ = std::move(pieces);
+  japanese_ = LineBreaks::HoldsJapanese(ShownPart(text_));
   // A text that was shown smaller is first laid out as small; one at its own size fits already.
   const bool was_smaller = IsSmaller();
+  LayOut();
   emit textChanged();
   if (was_smaller) Unshrink();
+}
+
+bool TextNode::Wraps() const {
+  return view_ == nullptr || view_->property("wrapMode").toInt() != QTextOption::NoWrap;
+}
+
+void TextNode::LayOut() {
+  const QString shown_text = shown();
+  std::vector<qsizetype> ends;
+  if (japanese_ && Wraps()) ends = LineBreaks::LineEnds(shown_text, font(), width());
+  const QString laid =
+      markup_.isEmpty() ? WithLineEnds(shown_text, ends) : Compose(pieces_, shown_text, ends);
+  if (laid == laid_out_) return;
+  laid_out_ = laid;
+  emit laidOutChanged();
+}
+
+QString TextNode::Compose(const std::vector<Piece>& pieces, QStringView shown,
+                          const std::vector<qsizetype>& ends) {
+  QString markup;
+  auto end = ends.begin();
+  for (const Piece& piece : pieces) {
+    markup += piece.markup;
+    qsizetype done = piece.from;
+    for (; end != ends.end() && *end < piece.to; ++end) {
+      if (*end < done) continue;
+      markup += Escaped(shown.sliced(done, *end - done)) + "<br>";
+      done = *end;
+    }
+    markup += Escaped(shown.sliced(done, piece.to - done));
+  }
+  return markup;
 }
 
 void TextNode::SetColouredText(const QString& tagged) {
@@ -178,27 +230,39 @@ void TextNode::SetColouredText(const QString& tagged) {
   const QString plain = QString(tagged).remove(tag);
   // Cutting the markup could cut a tag in two; a text that long is shown plain instead.
   if (plain.size() > kLongestShownText) return Show(plain, {});
-  Show(plain, MarkUp(tagged, tag, [](const QRegularExpressionMatch& match) {
-         return match.hasCaptured(1) ? "<font color=\"" + match.captured(1) + "\">" : "</font>";
-       }));
+  std::vector<Piece> pieces;
+  QString before;
+  qsizetype done = 0, plain_done = 0;
+  for (const QRegularExpressionMatch& match : tag.globalMatch(tagged)) {
+    const qsizetype length = match.capturedStart() - done;
+    pieces.push_back({before, plain_done, plain_done + length});
+    plain_done += length;
+    before = match.hasCaptured(1) ? "<font color=\"" + match.captured(1) + "\">" : "</font>";
+    done = match.capturedEnd();
+  }
+  pieces.push_back({before, plain_done, plain.size()});
+  Show(plain, std::move(pieces));
 }
 
 void TextNode::SetLinkedText(const QString& text, std::function<void(QString)> on_link) {
   links_.clear();
   on_link_ = std::move(on_link);
   const QStringView part = ShownPart(text);
-  QString markup;
+  std::vector<Piece> pieces;
+  QString before;
   qsizetype done = 0;
   for (const QStringView link : FindLinks(part)) {
     const qsizetype start = link.data() - part.data();
-    markup += Escaped(part.sliced(done, start - done));
+    pieces.push_back({before, done, start});
     links_ << link.toString();
-    markup += QString("<a href=\"%1\">").arg(links_.size() - 1) + Escaped(link) + "</a>";
+    pieces.push_back(
+        {QString("<a href=\"%1\">").arg(links_.size() - 1), start, start + link.size()});
+    before = "</a>";
     done = start + link.size();
   }
-  markup += Escaped(part.sliced(done));
-  if (part.size() < text.size()) markup += QChar(0x2026);
-  Show(text, markup);
+  pieces.push_back({before, done, part.size()});
+  if (part.size() < text.size()) pieces.push_back({QChar(0x2026), part.size(), part.size()});
+  Show(text, std::move(pieces));
 }
 
 std::vector<QStringView> FindLinks(QStringView text) {
@@ -230,8 +294,11 @@ void TextNode::activateLink(const QString& link) {
 }
 
 TextSize TextNode::Measure(const QString& text, int font_size) const {
-  QTextLayout layout(QString(text).replace('\n', QChar::LineSeparator),
-                     FontOf(font_size > 0 ? font_size : font_size_, bold_));
+  const QFont font = FontOf(font_size > 0 ? font_size : font_size_, bold_);
+  const std::vector<qsizetype> ends = LineBreaks::HoldsJapanese(text)
+                                          ? LineBreaks::LineEnds(text, font, width())
+                                          : std::vector<qsizetype>();
+  QTextLayout layout(WithLineEnds(text, ends).replace('\n', QChar::LineSeparator), font);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   option.setUseDesignMetrics(true);

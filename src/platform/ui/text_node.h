@@ -26,6 +26,9 @@ class TextNode : public Node {
   Q_PROPERTY(QString shown READ shown NOTIFY textChanged FINAL)
   // The same as styled text, with everything that came from outside escaped; empty while plain.
   Q_PROPERTY(QString markup READ markup NOTIFY textChanged FINAL)
+  // What the view lays out: the shown text or its markup, where the lines of a text that holds
+  // Japanese end between its phrases.
+  Q_PROPERTY(QString laidOut READ laidOut NOTIFY laidOutChanged FINAL)
   Q_PROPERTY(int fontSize MEMBER font_size_ NOTIFY fontChanged FINAL)
   Q_PROPERTY(bool bold MEMBER bold_ NOTIFY fontChanged FINAL)
   // The font the text is shown in: its own, or a smaller one that a line shrinks to.
@@ -50,6 +53,7 @@ class TextNode : public Node {
 
   const QString& text() const { return text_; }
   const QString& markup() const { return markup_; }
+  const QString& laidOut() const { return laid_out_; }
   QString shown() const;
   QFont font() const { return FontOf(fitted_size_ > 0 ? fitted_size_ : font_size_, bold_); }
   double lineHeight() const;
@@ -66,6 +70,7 @@ class TextNode : public Node {
 
  signals:
   void textChanged();
+  void laidOutChanged();
   void fontChanged();
   void layoutChanged();
   void shrinksChanged();
@@ -76,7 +81,21 @@ class TextNode : public Node {
   void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
-  void Show(const QString& text, const QString& markup);
+  // A run of markup that the app built, then a run of the shown text, escaped.
+  struct Piece {
+    QString markup;
+    qsizetype from = 0;
+    qsizetype to = 0;
+  };
+
+  void Show(const QString& text, std::vector<Piece> pieces);
+  // The pieces as markup, with a line break at each of `ends`.
+  static QString ShownText(const QString& text);
+  static QString Compose(const std::vector<Piece>& pieces, QStringView shown,
+                         const std::vector<qsizetype>& ends);
+  // Ends the lines of a text that holds Japanese for the box and the font it is shown in now.
+  void LayOut();
+  bool Wraps() const;
   void SetView(QQuickItem* view);
   QSizeF ContentSize() const;  // Of the text as the view laid it out.
   bool Overflows() const;
@@ -92,6 +111,9 @@ class TextNode : public Node {
 
   QString text_;
   QString markup_;
+  std::vector<Piece> pieces_;  // Of the markup.
+  QString laid_out_;
+  bool japanese_ = false;
   QStringList links_;
   std::function<void(QString)> on_link_;
   int font_size_ = 44;

@@ -18,7 +18,7 @@ TextNode {
         id: body
         anchors.fill: parent
         textFormat: label.markup ? Text.StyledText : Text.PlainText
-        text: label.markup || label.shown
+        text: label.laidOut
         font: label.font
         color: label.shade
         linkColor: Theme.action
