@@ -139,5 +139,19 @@ TEST_F(JapaneseLines, EndBetweenPhrasesAtEveryWidth) {
       << faults.size() << " faults, the first: " << faults.mid(0, 20).join('\n').toStdString();
 }
 
+// A button's word that is a little too long for one line is shown smaller, not parted, and the
+// text that is read back is the label's own.
+TEST_F(JapaneseLines, APhraseLongerThanItsLineShrinksBeforeItIsParted) {
+  auto& node = static_cast<TextNode&>(view_["Fitting"].node());
+  view_["Fitting"].SetSize({260, 120});
+  node.setProperty("bold", true);
+  node.SetText(u"毎日ひとこと"_qs);
+  Frames(2);
+  EXPECT_EQ(node.findChild<QQuickItem*>()->property("lineCount").toInt(), 1);
+  EXPECT_LT(node.font().pixelSize(), 44);
+  EXPECT_EQ(view_["Fitting"].Text(), u"毎日ひとこと"_qs);
+  EXPECT_EQ(node.shown(), u"毎日ひとこと"_qs);
+}
+
 }  // namespace
 }  // namespace velomar

@@ -161,7 +161,9 @@ qsizetype EndInsidePhrase(QStringView text, qsizetype from, qsizetype to, const 
 
 }  // namespace
 
-std::vector<qsizetype> LineEnds(QStringView text, const QFont& font, double width) {
+std::vector<qsizetype> LineEnds(QStringView text, const QFont& font, double width,
+                                bool* inside_phrase) {
+  if (inside_phrase) *inside_phrase = false;
   std::vector<qsizetype> line_ends;
   if (text.isEmpty() || width <= 0) return line_ends;
   QString laid = text.toString();
@@ -207,7 +209,10 @@ std::vector<qsizetype> LineEnds(QStringView text, const QFont& font, double widt
         continue;
       }
       qsizetype end = fitting;
-      if (end < 0) end = EndInsidePhrase(text, from, at, fits);
+      if (end < 0) {
+        end = EndInsidePhrase(text, from, at, fits);
+        if (inside_phrase && end < paragraph_end) *inside_phrase = true;
+      }
       if (end >= paragraph_end) break;
       line_ends.push_back(end);
       from = end;

@@ -25,6 +25,8 @@ bool MayEndInsidePhrase(QStringView text, qsizetype at);
 // The positions at which a line ends so that each fits `width` in `font`, filled phrase by phrase;
 // a phrase that is longer than a line ends a line between two of its characters. Line breaks in
 // the text itself end lines too and are not listed. The cost is in step with the text's length.
-std::vector<qsizetype> LineEnds(QStringView text, const QFont& font, double width);
+// `inside_phrase`, if given, tells whether a line had to end inside a phrase.
+std::vector<qsizetype> LineEnds(QStringView text, const QFont& font, double width,
+                                bool* inside_phrase = nullptr);
 
 }  // namespace velomar::LineBreaks

@@ -73,7 +73,9 @@ bool TextNode::Overflows() const {
   // The view shrinks a text for any overflow at all.
   constexpr double kSlack = 0.5;
   const QSizeF content = ContentSize();
-  return content.width() > width() + kSlack || content.height() > height() + kSlack;
+  // A phrase that is longer than its line is shown smaller before it is parted.
+  return content.width() > width() + kSlack || content.height() > height() + kSlack ||
+         breaks_phrase_;
 }
 
 void TextNode::Refit() {
@@ -82,10 +84,13 @@ void TextNode::Refit() {
       width() <= 0 || height() <= 0)
     return;
   if (!Overflows()) return;
-  // A line stays one line as it shrinks; more lines may wrap anew at each size, by the view's
-  // own search unless this node ends the lines itself.
-  const bool lines = view_->property("lineCount").toInt() > 1;
-  if (lines && !japanese_) {
+  // The view is laying the text out now, so the lines that this node ends are fitted after.
+  if (japanese_ && Wraps()) {
+    QMetaObject::invokeMethod(this, &TextNode::FitLines, Qt::QueuedConnection);
+    return;
+  }
+  // A line stays one line as it shrinks; more lines may wrap anew at each size.
+  if (view_->property("lineCount").toInt() > 1) {
     shrinks_ = true;
     emit shrinksChanged();
     // The view would shrink the text only when it is next polished, after the frame has begun.
@@ -93,18 +98,33 @@ void TextNode::Refit() {
     return;
   }
   // A line grows with its font, so the size that fits lies next to the share of the box that it
-  // takes; each try below that is one more layout. Lines grow in both directions, so their size
-  // lies next to the root of that share.
+  // takes; each try below that is one more layout.
   const QSizeF content = ContentSize();
   const int now = fitted_size_ > 0 ? fitted_size_ : font_size_;
-  const double area = std::min(width() / content.width(), height() / content.height());
-  const double share = lines ? std::sqrt(area) : area;
+  const double share = std::min(width() / content.width(), height() / content.height());
   const QScopedValueRollback guard(fitting_, true);
   for (int size = std::min(now - 1, int(now * share) + 1); size >= kSmallestFontSize; --size) {
     fitted_size_ = size;
     emit shownFontChanged();
     if (!Overflows()) return;
   }
+}
+
+void TextNode::FitLines() {
+  if (!japanese_ || grows_ || width() <= 0 || height() <= 0) return;
+  // The largest size at which the lines fit the box and no phrase is parted, or the smallest.
+  const QString text = shown();
+  int size = font_size_;
+  for (; size > kSmallestFontSize; --size) {
+    bool parted = false;
+    LineBreaks::LineEnds(text, FontOf(size, bold_), width(), &parted);
+    if (!parted && Measure(text, size).height <= height()) break;
+  }
+  const int fitted = size < font_size_ ? size : 0;
+  if (fitted == fitted_size_) return;
+  const QScopedValueRollback guard(fitting_, true);
+  fitted_size_ = fitted;
+  emit shownFontChanged();
 }
 
 void TextNode::Unshrink(bool font_changed) {
@@ -200,7 +220,10 @@ bool TextNode::Wraps() const {
 void TextNode::LayOut() {
   const QString shown_text = shown();
   std::vector<qsizetype> ends;
-  if (japanese_ && Wraps()) ends = LineBreaks::LineEnds(shown_text, font(), width());
+  breaks_phrase_ = false;
+  if (japanese_ && Wraps()) {
+    ends = LineBreaks::LineEnds(shown_text, font(), width(), &breaks_phrase_);
+  }
   const QString laid =
       markup_.isEmpty() ? WithLineEnds(shown_text, ends) : Compose(pieces_, shown_text, ends);
   if (laid == laid_out_) return;

@@ -104,6 +104,8 @@ class TextNode : public Node {
   Q_SLOT void FitHeight();
   // Makes a text that overflows smaller.
   Q_SLOT void Refit();
+  // Makes a text whose lines this node ends as small as it must be for them to fit.
+  void FitLines();
   // Lays the text out at its own size again, where it may fit now.
   void Unshrink(bool font_changed = false);
 
@@ -114,6 +116,7 @@ class TextNode : public Node {
   std::vector<Piece> pieces_;  // Of the markup.
   QString laid_out_;
   bool japanese_ = false;
+  bool breaks_phrase_ = false;  // Where a phrase is longer than a line.
   QStringList links_;
   std::function<void(QString)> on_link_;
   int font_size_ = 44;
