@@ -33,7 +33,12 @@ constexpr char16_t kStops[] = u"、。，．・：；？！!?";
 // The particles that end a phrase after a word of one kanji; any other single kana between two
 // kanji is part of one word, as in 引き継ぐ or 飲み物.
 constexpr char16_t kParticles[] = u"がのをにはとでへもや";
-// Kanji that end the word before them rather than begin one: ロック中, テスト用, ローマ字.
+// Of those, the ones that a line may end after inside a run of kana. で and と begin words as often
+// as they end them: まだ|できない, その|ときに, ひと|こと.
+constexpr char16_t kRunParticles[] = u"がのをにはへも";
+// Marks between two numbers that make one range of them: 4〜10.
+constexpr char16_t kRanges[] = u"〜～";
+// Kanji that end the word of kana before them rather than begin one: ひらがな語, おためし版.
 constexpr char16_t kSuffixes[] = u"中用語字行済的性式化版製風様率名";
 // Kana that begin the word of kanji after them: お手本, ご注文, やり直す.
 constexpr std::u16string_view kPrefixes[] = {u"お", u"ご", u"やり"};
@@ -79,6 +84,7 @@ bool MayEndBetween(QStringView text, qsizetype at) {
   const QChar before = text[at - 1], after = text[at];
   if (IsIn(kNoLineStart, after) || IsIn(kNoLineEnd, before)) return false;
   const Kind a = KindOf(before), b = KindOf(after);
+  if (IsIn(kRanges, before) && b == Kind::Digit) return false;
   if (a == Kind::Blank) return b != Kind::Blank;
   if (b == Kind::Blank) return false;
   if (b == Kind::Opening) return true;
@@ -96,9 +102,8 @@ bool MayEndBetween(QStringView text, qsizetype at) {
       }
       // Okurigana: one kana between two kanji that is no particle.
       return !(at >= 2 && KindOf(text[at - 2]) == Kind::Kanji && !IsIn(kParticles, before));
-    case Kind::Katakana:
-      if (b == Kind::Kanji) return !IsIn(kSuffixes, after);
-      return b != Kind::Hiragana && b != Kind::Digit;
+    // A word of katakana and the kanji after it make one: バナー広告, ローマ字.
+    case Kind::Katakana: return b != Kind::Kanji && b != Kind::Hiragana && b != Kind::Digit;
     case Kind::Kanji: return b != Kind::Hiragana && b != Kind::Digit;
     // Counters and particles stay with the number or the word before them: 5問, Velomarは.
     case Kind::Digit: return false;
@@ -150,7 +155,7 @@ qsizetype EndInsidePhrase(QStringView text, qsizetype from, qsizetype to, const 
     any = at;
     if (to - at >= kShortestRest) leaving_more = at;
     const Kind before = KindOf(text[at - 1]);
-    if ((IsIn(kParticles, text[at - 1]) && KindOf(text[at]) == Kind::Hiragana) ||
+    if ((IsIn(kRunParticles, text[at - 1]) && KindOf(text[at]) == Kind::Hiragana) ||
         before == Kind::Closing || before == Kind::Stop)
       after_particle = at;
   }
