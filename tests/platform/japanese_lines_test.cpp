@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
+#include "platform/scene/probe.h"
 #include "platform/ui/text_node.h"
 #include "tests/support/sandbox.h"
 
@@ -140,18 +141,38 @@ TEST_F(JapaneseLines, EndBetweenPhrasesAtEveryWidth) {
       << faults.size() << " faults, the first: " << faults.mid(0, 20).join('\n').toStdString();
 }
 
-// A button's word that is a little too long for one line is shown smaller, not parted, and the
-// text that is read back is the label's own.
-TEST_F(JapaneseLines, APhraseLongerThanItsLineShrinksBeforeItIsParted) {
+// A button's word that is a little too long for one line is shown smaller, not parted, and so is
+// a sentence that takes more lines than its box holds; each is fitted before it is first drawn, and
+// the text that is read back is the label's own.
+TEST_F(JapaneseLines, AFittedTextIsShownSmallerFromItsFirstFrame) {
   auto& node = static_cast<TextNode&>(view_["Fitting"].node());
-  view_["Fitting"].SetSize({260, 120});
-  node.setProperty("bold", true);
-  node.SetText(u"毎日ひとこと"_qs);
-  Frames(2);
-  EXPECT_EQ(node.findChild<QQuickItem*>()->property("lineCount").toInt(), 1);
-  EXPECT_LT(node.font().pixelSize(), 44);
-  EXPECT_EQ(view_["Fitting"].Text(), u"毎日ひとこと"_qs);
-  EXPECT_EQ(node.shown(), u"毎日ひとこと"_qs);
+  const auto* body = node.findChild<QQuickItem*>();
+  struct Case {
+    QSizeF box;
+    bool bold;
+    QString text;
+    int lines;
+  };
+  for (const auto& [box, bold, text, lines] :
+       std::vector<Case>{{{260, 120}, true, u"毎日ひとこと"_qs, 1},
+                         {{600, 150},
+                          false,
+                          u"赤い文字は伝わらなかった文字です。自分の声を聞いて、もう一度。"_qs,
+                          2}}) {
+    view_["Fitting"].SetSize(box);
+    node.setProperty("bold", bold);
+    node.SetText(text);
+    const int fitted = node.font().pixelSize();
+    EXPECT_LT(fitted, 44) << text.toStdString();
+    EXPECT_EQ(body->property("font").value<QFont>().pixelSize(), fitted) << text.toStdString();
+    EXPECT_EQ(body->property("lineCount").toInt(), lines) << text.toStdString();
+    EXPECT_LE(body->property("contentHeight").toDouble(), box.height()) << text.toStdString();
+    Frames(2);
+    EXPECT_EQ(node.font().pixelSize(), fitted) << text.toStdString();
+    EXPECT_FALSE(Probe::Overflows(view_["Fitting"])) << text.toStdString();
+    EXPECT_EQ(view_["Fitting"].Text(), text);
+    EXPECT_EQ(node.shown(), text);
+  }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ TextNode::TextNode(QQuickItem* parent) : Node(parent) {
   connect(this, &TextNode::shownFontChanged, this, &TextNode::LayOut);
   connect(this, &TextNode::fontChanged, this, [this] { Unshrink(true); });
   connect(this, &TextNode::layoutChanged, this, [this] {
+    LayOut();
     FitHeight();
     Unshrink();
   });
@@ -83,12 +84,8 @@ void TextNode::Refit() {
   if (!isComponentComplete() || !view_ || grows_ || shrinks_ || fitting_ || text_.isEmpty() ||
       width() <= 0 || height() <= 0)
     return;
-  if (!Overflows()) return;
-  // The view is laying the text out now, so the lines that this node ends are fitted after.
-  if (japanese_ && Wraps()) {
-    QMetaObject::invokeMethod(this, &TextNode::FitLines, Qt::QueuedConnection);
-    return;
-  }
+  // The lines that this node ends were fitted to the box as they were laid out.
+  if (EndsLines() || !Overflows()) return;
   // A line stays one line as it shrinks; more lines may wrap anew at each size.
   if (view_->property("lineCount").toInt() > 1) {
     shrinks_ = true;
@@ -108,23 +105,6 @@ void TextNode::Refit() {
     emit shownFontChanged();
     if (!Overflows()) return;
   }
-}
-
-void TextNode::FitLines() {
-  if (!japanese_ || grows_ || width() <= 0 || height() <= 0) return;
-  // The largest size at which the lines fit the box and no phrase is parted, or the smallest.
-  const QString text = shown();
-  int size = font_size_;
-  for (; size > kSmallestFontSize; --size) {
-    bool parted = false;
-    LineBreaks::LineEnds(text, FontOf(size, bold_), width(), &parted);
-    if (!parted && Measure(text, size).height <= height()) break;
-  }
-  const int fitted = size < font_size_ ? size : 0;
-  if (fitted == fitted_size_) return;
-  const QScopedValueRollback guard(fitting_, true);
-  fitted_size_ = fitted;
-  emit shownFontChanged();
 }
 
 void TextNode::Unshrink(bool font_changed) {
@@ -162,7 +142,8 @@ void TextNode::geometryChange(const QRectF& now, const QRectF& before) {
   const bool was_smaller = IsSmaller();
   Node::geometryChange(now, before);
   if (now.size() == before.size()) return;
-  if (now.width() != before.width()) LayOut();
+  // The box's height tells how small the lines that this node ends must be.
+  if (now.width() != before.width() || EndsLines()) LayOut();
   // In a larger box a smaller text may fit at its own size again.
   if (was_smaller && (now.width() > before.width() || now.height() > before.height())) {
     Unshrink();
@@ -218,17 +199,47 @@ bool TextNode::Wraps() const {
 }
 
 void TextNode::LayOut() {
+  // The view takes the fitted font below, which comes back here.
+  if (laying_out_) return;
+  const QScopedValueRollback guard(laying_out_, true);
   const QString shown_text = shown();
   std::vector<qsizetype> ends;
   breaks_phrase_ = false;
-  if (japanese_ && Wraps()) {
-    ends = LineBreaks::LineEnds(shown_text, font(), width(), &breaks_phrase_);
+  if (EndsLines()) {
+    // Fitted before the view draws the text at all, so that it never shows at a size that does not
+    // fit.
+    const int fitted = FitLines(shown_text, ends);
+    if (fitted != fitted_size_) {
+      fitted_size_ = fitted;
+      emit shownFontChanged();
+    }
   }
   const QString laid =
       markup_.isEmpty() ? WithLineEnds(shown_text, ends) : Compose(pieces_, shown_text, ends);
   if (laid == laid_out_) return;
   laid_out_ = laid;
   emit laidOutChanged();
+}
+
+int TextNode::FitLines(const QString& text, std::vector<qsizetype>& ends) {
+  int tried = 0;
+  const auto fits = [&](int size) {
+    tried = size;
+    const QFont font = FontOf(size, bold_);
+    ends = LineBreaks::LineEnds(text, font, width(), &breaks_phrase_);
+    return grows_ || height() <= 0 ||
+           (!breaks_phrase_ && MeasureLines(text, ends, font).height <= height());
+  };
+  if (fits(font_size_) || font_size_ <= kSmallestFontSize) return 0;
+  // A smaller font never takes more lines, so the largest size that fits is found by halves; the
+  // smallest is taken where none fits.
+  int fitting = kSmallestFontSize, failing = font_size_;
+  while (failing - fitting > 1) {
+    const int size = (fitting + failing) / 2;
+    (fits(size) ? fitting : failing) = size;
+  }
+  if (tried != fitting) fits(fitting);
+  return fitting;
 }
 
 QString TextNode::Compose(const std::vector<Piece>& pieces, QStringView shown,
@@ -321,6 +332,11 @@ TextSize TextNode::Measure(const QString& text, int font_size) const {
   const std::vector<qsizetype> ends = LineBreaks::HoldsJapanese(text)
                                           ? LineBreaks::LineEnds(text, font, width())
                                           : std::vector<qsizetype>();
+  return MeasureLines(text, ends, font);
+}
+
+TextSize TextNode::MeasureLines(QStringView text, const std::vector<qsizetype>& ends,
+                                const QFont& font) const {
   QTextLayout layout(WithLineEnds(text, ends).replace('\n', QChar::LineSeparator), font);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

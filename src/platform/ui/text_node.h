@@ -99,13 +99,19 @@ class TextNode : public Node {
   void SetView(QQuickItem* view);
   QSizeF ContentSize() const;  // Of the text as the view laid it out.
   bool Overflows() const;
-  bool IsSmaller() const { return shrinks_ || fitted_size_ > 0; }
+  // Shown smaller by a fit that followed the view's layout. The lines that this node ends are
+  // fitted again each time they are laid out.
+  bool IsSmaller() const { return shrinks_ || (fitted_size_ > 0 && !EndsLines()); }
+  bool EndsLines() const { return japanese_ && Wraps(); }
   // Gives a text that grows the height that the view needs.
   Q_SLOT void FitHeight();
   // Makes a text that overflows smaller.
   Q_SLOT void Refit();
-  // Makes a text whose lines this node ends as small as it must be for them to fit.
-  void FitLines();
+  // The font size at which the lines that this node ends fit the box with no phrase parted, 0 for
+  // its own, or the smallest; `ends` gets the lines' ends at that size.
+  int FitLines(const QString& text, std::vector<qsizetype>& ends);
+  TextSize MeasureLines(QStringView text, const std::vector<qsizetype>& ends,
+                        const QFont& font) const;
   // Lays the text out at its own size again, where it may fit now.
   void Unshrink(bool font_changed = false);
 
@@ -117,6 +123,7 @@ class TextNode : public Node {
   QString laid_out_;
   bool japanese_ = false;
   bool breaks_phrase_ = false;  // Where a phrase is longer than a line.
+  bool laying_out_ = false;
   QStringList links_;
   std::function<void(QString)> on_link_;
   int font_size_ = 44;
