@@ -1,7 +1,9 @@
 #include "platform/ui/line_breaks.h"
 
-#include <QTextBoundaryFinder>
+#include <QFontMetricsF>
 #include <QTextLayout>
+#include <cmath>
+#include <memory>
 
 namespace velomar::LineBreaks {
 namespace {
@@ -164,35 +166,87 @@ qsizetype EndInsidePhrase(QStringView text, qsizetype from, qsizetype to, const 
   return any > 0 ? any : to;
 }
 
+bool IsLineBreak(QChar c) {
+  return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// Where each position of the text stands on one unbroken line per paragraph, and how tall each
+// paragraph's line is. Finding a place in a laid out line costs as much as the line is long, so the
+// text is laid out in pieces of a bounded length, each after the one before.
+class Positions {
+ public:
+  Positions(QStringView text, const QFont& font)
+      : piece_of_(text.size() + 1), x_(text.size() + 1, std::nan("")) {
+    constexpr qsizetype kPiece = 64;
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    double x = 0;
+    for (qsizetype from = 0, paragraph = 0; from <= text.size();) {
+      if (from == paragraph) heights_.push_back(0);
+      if (from == text.size() || IsLineBreak(text[from])) {
+        // An empty line is as tall as the font.
+        if (from == paragraph) heights_.back() = std::ceil(QFontMetricsF(font).height());
+        // The end of a paragraph: an empty piece where the last one ended.
+        piece_of_[from] = pieces_.size();
+        pieces_.push_back({nullptr, from, x});
+        x = 0;
+        paragraph = ++from;
+        continue;
+      }
+      qsizetype to = from;
+      while (to < text.size() && to - from < kPiece && !IsLineBreak(text[to])) ++to;
+      // Not inside a character, nor between a letter and its marks.
+      while (to < text.size() && to > from + 1 && !IsLineBreak(text[to]) &&
+             (text[to - 1].isHighSurrogate() || text[to].isMark()))
+        --to;
+      auto layout = std::make_unique<QTextLayout>(text.sliced(from, to - from).toString(), font);
+      layout->setTextOption(option);
+      layout->beginLayout();
+      QTextLine line = layout->createLine();
+      line.setLineWidth(1e9);
+      layout->endLayout();
+      heights_.back() = std::max(heights_.back(), std::ceil(line.height()));
+      for (qsizetype at = from; at < to; ++at) piece_of_[at] = pieces_.size();
+      pieces_.push_back({std::move(layout), from, x});
+      x += line.cursorToX(int(to - from));
+      from = to;
+    }
+  }
+
+  double X(qsizetype at) const {
+    double& x = x_[size_t(at)];
+    if (!std::isnan(x)) return x;
+    const Piece& piece = pieces_[piece_of_[size_t(at)]];
+    int cursor = int(at - piece.from);
+    x = piece.x + (piece.layout ? piece.layout->lineAt(0).cursorToX(&cursor) : 0);
+    return x;
+  }
+  // Of the paragraphs, in their order.
+  double Height(size_t paragraph) const { return heights_[paragraph]; }
+
+ private:
+  struct Piece {
+    std::unique_ptr<QTextLayout> layout;
+    qsizetype from;
+    double x;
+  };
+  std::vector<Piece> pieces_;
+  std::vector<size_t> piece_of_;
+  std::vector<double> heights_;
+  mutable std::vector<double> x_;  // Of the positions looked at so far, else NaN.
+};
+
 }  // namespace
 
 std::vector<qsizetype> LineEnds(QStringView text, const QFont& font, double width,
-                                bool* inside_phrase) {
+                                bool* inside_phrase, double* most_height) {
   if (inside_phrase) *inside_phrase = false;
+  if (most_height) *most_height = 0;
   std::vector<qsizetype> line_ends;
   if (text.isEmpty() || width <= 0) return line_ends;
-  QString laid = text.toString();
-  const auto is_break = [](QChar c) {
-    return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-  };
-  for (QChar& c : laid) {
-    if (is_break(c)) c = QChar::LineSeparator;
-  }
-  // One unbroken line per paragraph tells where each character stands.
-  QTextLayout layout(laid, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  option.setUseDesignMetrics(true);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(1e9);
-  }
-  layout.endLayout();
-  const auto x = [&](qsizetype at) {
-    int cursor = int(at);
-    return layout.lineForTextPosition(cursor).cursorToX(&cursor);
-  };
+  const Positions positions(text, font);
+  const auto x = [&](qsizetype at) { return positions.X(at); };
   // A glyph that sits against the line's end may lose its kerning there, so a line is filled a
   // little short of the box.
   const double room = width - 0.05 * font.pixelSize();
@@ -201,13 +255,17 @@ std::vector<qsizetype> LineEnds(QStringView text, const QFont& font, double widt
     return x(to) - x(from) <= room;
   };
 
-  const std::vector<bool> ends = PhraseEnds(text);
+  // Found once a paragraph is longer than its line.
+  std::vector<bool> ends;
   qsizetype from = 0;
-  while (from < text.size()) {
+  for (size_t paragraph = 0; from < text.size(); ++paragraph) {
+    const size_t ended = line_ends.size();
     qsizetype paragraph_end = from;
-    while (paragraph_end < text.size() && !is_break(text[paragraph_end])) ++paragraph_end;
+    while (paragraph_end < text.size() && !IsLineBreak(text[paragraph_end])) ++paragraph_end;
+    bool rest_fits = fits(from, paragraph_end);
+    if (!rest_fits && ends.empty()) ends = PhraseEnds(text);
     qsizetype fitting = -1;
-    for (qsizetype at = from + 1; at <= paragraph_end; ++at) {
+    for (qsizetype at = from + 1; at <= paragraph_end && !rest_fits; ++at) {
       if (at < paragraph_end && !ends[at]) continue;
       if (fits(from, at)) {
         fitting = at;
@@ -223,7 +281,10 @@ std::vector<qsizetype> LineEnds(QStringView text, const QFont& font, double widt
       from = end;
       fitting = -1;
       at = from;
+      rest_fits = fits(from, paragraph_end);
     }
+    if (most_height)
+      *most_height += positions.Height(paragraph) * double(line_ends.size() - ended + 1);
     from = paragraph_end + 1;
   }
   return line_ends;

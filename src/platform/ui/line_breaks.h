@@ -25,8 +25,10 @@ bool MayEndInsidePhrase(QStringView text, qsizetype at);
 // The positions at which a line ends so that each fits `width` in `font`, filled phrase by phrase;
 // a phrase that is longer than a line ends a line between two of its characters. Line breaks in
 // the text itself end lines too and are not listed. The cost is in step with the text's length.
-// `inside_phrase`, if given, tells whether a line had to end inside a phrase.
+// `inside_phrase`, if given, tells whether a line had to end inside a phrase; `most_height` the
+// height that the lines take at most, each as tall as the tallest in its paragraph, in whole
+// pixels.
 std::vector<qsizetype> LineEnds(QStringView text, const QFont& font, double width,
-                                bool* inside_phrase = nullptr);
+                                bool* inside_phrase = nullptr, double* most_height = nullptr);
 
 }  // namespace velomar::LineBreaks

@@ -226,9 +226,12 @@ int TextNode::FitLines(const QString& text, std::vector<qsizetype>& ends) {
   const auto fits = [&](int size) {
     tried = size;
     const QFont font = FontOf(size, bold_);
-    ends = LineBreaks::LineEnds(text, font, width(), &breaks_phrase_);
+    double most_height = 0;
+    ends = LineBreaks::LineEnds(text, font, width(), &breaks_phrase_, &most_height);
+    // Most texts have room to spare, and need not be laid out again to be measured.
     return grows_ || height() <= 0 ||
-           (!breaks_phrase_ && MeasureLines(text, ends, font).height <= height());
+           (!breaks_phrase_ && (most_height * lineHeight() <= height() ||
+                                MeasureLines(text, ends, font).height <= height()));
   };
   if (fits(font_size_) || font_size_ <= kSmallestFontSize) return 0;
   // A smaller font never takes more lines, so the largest size that fits is found by halves; the
