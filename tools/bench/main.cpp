@@ -15,11 +15,14 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <csignal>
 #include <ctime>
@@ -39,6 +42,7 @@
 #include "platform/scene/stage.h"
 #include "platform/scene/world.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/text_node.h"
 #include "tools/drive/driver.h"
 
 namespace velomar {
@@ -632,6 +636,72 @@ void MeasureBoard(Bench& bench, const QString& server) {
   Note("  a still frame under 260 to 300 posts", late(still), "ms");
 }
 
+// ---- Labels
+
+// The texts of an edition's language file.
+QStringList EditionTexts(const QString& file) {
+  QFile source(":/Language/" + file);
+  if (!source.open(QIODevice::ReadOnly)) return {};
+  QStringList texts;
+  QXmlStreamReader xml(&source);
+  while (xml.readNextStartElement() || !xml.atEnd()) {
+    if (xml.isStartElement() && xml.name() == u"data") texts << xml.readElementText();
+  }
+  return texts;
+}
+
+// Laying a label's text out, from the text to the lines that its view shows, for each text of an
+// edition: in a card's box, where most fit at their own size, and in a small one, where the longer
+// ones shrink. A text of any length is shown only up to a bounded length, so the longest that is
+// shown bounds the cost.
+void MeasureLabels() {
+  std::cerr << "Laying labels out\n";
+  QQmlEngine engine;
+  engine.addImportPath(":/qml");
+  QQmlComponent component(&engine);
+  component.setData("import Velomar.Platform\nLabel {}", {});
+  const std::unique_ptr<QObject> made(component.create());
+  auto* label = qobject_cast<TextNode*>(made.get());
+  if (label == nullptr) {
+    NotMeasurable("laying a label out", "", component.errorString().trimmed());
+    return;
+  }
+  const auto* view = label->findChild<QQuickItem*>();
+  // The microseconds from a new text to its lines.
+  const auto lay_out = [&](const QString& text) {
+    label->SetText({});
+    const double before = ThreadSeconds();
+    label->SetText(text);
+    view->property("lineCount");
+    return (ThreadSeconds() - before) * 1e6;
+  };
+  struct Edition {
+    const char* name;
+    const char* file;
+  };
+  for (const auto& [name, file] :
+       {Edition{"Japanese", "JPNXmlFile.xml"}, Edition{"English", "ENGXmlFile.xml"}}) {
+    const QStringList texts = EditionTexts(file);
+    for (const QSizeF box : {QSizeF(700, 240), QSizeF(400, 100)}) {
+      label->setSize(box);
+      std::vector<double> layouts;
+      for (int run = 0; run < kTries; ++run) {
+        for (const QString& text : texts) layouts.push_back(lay_out(text));
+      }
+      Note(QString("a label's layout, the app's %1 texts in %2x%3, median")
+               .arg(name)
+               .arg(box.width())
+               .arg(box.height()),
+           Median(layouts), "us");
+    }
+    QString longest;
+    while (longest.size() < kLongestShownText) longest += texts.join(' ');
+    label->setSize({984, 1600});
+    Note(QString("a label's layout, the longest %1 text shown, median").arg(name),
+         MedianOf(kTries, [&] { return lay_out(longest) / 1000; }), "ms");
+  }
+}
+
 int RunBench() {
   QTemporaryDir folder;
   const Server server(folder.filePath("server"));
@@ -642,6 +712,7 @@ int RunBench() {
   MeasureLaunch(server, folder);
   if (Runs("still")) MeasureStillScreen(server, folder);
   if (Runs("road") || Runs("board")) MeasureMainRoad(server, folder);
+  if (Runs("labels")) MeasureLabels();
   PrintTable();
   return missed.isEmpty() ? 0 : 2;
 }
@@ -654,13 +725,13 @@ int main(int argc, char** argv) {
   if (argc > 1 && QString(argv[1]) == "--first-frame") return ShowFirstFrame(argc, argv);
   const auto application = Engine::MakeApplication(argc, argv, Engine::Display::None);
   if (QCoreApplication::arguments().contains("--help")) {
-    std::cout << "usage: velomar-bench [--only still|road|board ...]\n\nMeasures launch, scene "
-                 "changes, building and paging a "
-                 "step, a still screen and memory, and prints a table: each time beside its ratio "
-                 "to an empty window's first frame, each the median of five tries, and the targets "
-                 "missed. Exits with 2 when any is.\n\n--only runs the launch, which gives the "
-                 "yardstick, and the parts named: the still lobby, the main road's scene changes "
-                 "and steps, or the board.\n";
+    std::cout << "usage: velomar-bench [--only still|road|board|labels ...]\n\nMeasures launch, "
+                 "scene changes, building and paging a step, a still screen, memory and laying "
+                 "labels out, and prints a table: each time beside its ratio to an empty window's "
+                 "first frame, each the median of five tries, and the targets missed. Exits with 2 "
+                 "when any is.\n\n--only runs the launch, which gives the yardstick, and the parts "
+                 "named: the still lobby, the main road's scene changes and steps, the board, or "
+                 "laying labels out.\n";
     return 0;
   }
   const QStringList arguments = QCoreApplication::arguments();
