@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 
 #include "platform/scene/probe.h"
+#include "platform/ui/line_breaks.h"
 #include "platform/ui/text_node.h"
 #include "tests/support/sandbox.h"
 
@@ -56,7 +57,7 @@ constexpr std::array<const char16_t*, 2> kWholeWords[] = {
     {u"聞", u"いて"},   {u"終", u"わったら"}, {u"お手", u"本"},         {u"赤", u"くなります"},
     {u"今", u"週"},     {u"スタッ", u"フ"},   {u"決めましょ", u"う。"}, {u"学び", u"ます"},
     {u"ゆっく", u"り"}, {u"もう一", u"度。"}, {u"4〜", u"10"},          {u"まだで", u"き"},
-    {u"はで", u"き"},   {u"のひと", u"こと"}, {u"バナー", u"広告"}};
+    {u"はで", u"き"},   {u"のひと", u"こと"}, {u"バナー", u"広告"},     {u"「〜", u"人」"}};
 constexpr std::u16string_view kNoLineStart =
     u"、。，．・：；？！）」』】〕〉》］｝ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々";
 constexpr std::u16string_view kNoLineEnd = u"（「『【〔〈《［｛";

@@ -28,8 +28,9 @@ constexpr char16_t kNoLineStart[] =
     u"、。，．・：；？！‼⁇⁈⁉）」』】〕〉》〗〙〛］｝’”»〟｠)]},.!?:;%％"
     u"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
     u"ーゝゞヽヾ々〻…‥〜～゛゜ｧｨｩｪｫｯｬｭｮｰ";
-// Marks that no line ends with.
-constexpr char16_t kNoLineEnd[] = u"（「『【〔〈《〖〘〚［｛‘“«〝｟([{";
+// Marks that no line ends with: the openings, and the wave dash, which binds what follows it to
+// what stands before it: 4〜10, 「〜人」.
+constexpr char16_t kNoLineEnd[] = u"（「『【〔〈《〖〘〚［｛‘“«〝｟([{〜～";
 // After these a line may end whatever follows, but for the marks above.
 constexpr char16_t kStops[] = u"、。，．・：；？！!?";
 // The particles that end a phrase after a word of one kanji; any other single kana between two
@@ -38,8 +39,6 @@ constexpr char16_t kParticles[] = u"がのをにはとでへもや";
 // Of those, the ones that a line may end after inside a run of kana. で and と begin words as often
 // as they end them: まだ|できない, その|ときに, ひと|こと.
 constexpr char16_t kRunParticles[] = u"がのをにはへも";
-// Marks between two numbers that make one range of them: 4〜10.
-constexpr char16_t kRanges[] = u"〜～";
 // Kanji that end the word of kana before them rather than begin one: ひらがな語, おためし版.
 constexpr char16_t kSuffixes[] = u"中用語字行済的性式化版製風様率名";
 // Kana that begin the word of kanji after them: お手本, ご注文, やり直す.
@@ -82,11 +81,21 @@ bool PrefixBeginsAt(QStringView text, qsizetype at) {
   return false;
 }
 
+// Whether the kana before `at` is a particle after a word of another script, which ends the
+// phrase though kana follow: 準備が|まだ, コインが|もらえる. Of the verbs whose kanji a が follows,
+// as in 上がる, the next kana tells.
+bool EndsParticle(QStringView text, qsizetype at) {
+  if (at < 2 || !IsIn(kRunParticles, text[at - 1])) return false;
+  const Kind word = KindOf(text[at - 2]);
+  if (word != Kind::Kanji && word != Kind::Katakana && word != Kind::Digit && word != Kind::Latin)
+    return false;
+  return !(text[at - 1] == u'が' && word == Kind::Kanji && IsIn(u"らりるれろ", text[at]));
+}
+
 bool MayEndBetween(QStringView text, qsizetype at) {
   const QChar before = text[at - 1], after = text[at];
   if (IsIn(kNoLineStart, after) || IsIn(kNoLineEnd, before)) return false;
   const Kind a = KindOf(before), b = KindOf(after);
-  if (IsIn(kRanges, before) && b == Kind::Digit) return false;
   if (a == Kind::Blank) return b != Kind::Blank;
   if (b == Kind::Blank) return false;
   if (b == Kind::Opening) return true;
@@ -94,6 +103,7 @@ bool MayEndBetween(QStringView text, qsizetype at) {
   // A particle belongs to the quote before it: 「来る」と.
   if (a == Kind::Closing) return b != Kind::Hiragana;
   if (a == Kind::Hiragana && PrefixBeginsAt(text, at)) return true;
+  if (a == Kind::Hiragana && b == Kind::Hiragana && EndsParticle(text, at)) return true;
   if (a == b) return false;
   switch (a) {
     case Kind::Hiragana:
