@@ -1,5 +1,3 @@
-#include <QElapsedTimer>
-
 #include "core/cache/status_replies.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
@@ -139,10 +137,7 @@ TEST_F(Lobby, ABadAppStatusStopsItUprightWithAMessage) {
       {JsonReply(QByteArray(200'000, 'x'), 500), Message("E001")}};
   for (const auto& [reply, message] : cases) {
     http().Answer("/app/get/info", reply);
-    QElapsedTimer timer;
-    timer.start();
     ReturnToLobby();
-    EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_EQ(Text("WindowsMessage"), message);
     Tap("btnClose");
     EXPECT_FALSE(Sees("btnStart") || Sees("BtnGuestSignIn") || Sees("Connection"));

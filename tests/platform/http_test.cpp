@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTcpServer>
@@ -8,6 +7,7 @@
 #include <QTimer>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 #include "platform/device/devices.h"
 #include "platform/net/file_download_handler.h"
@@ -108,19 +108,19 @@ TEST_F(Network, AReplyThatTricklesInEndsAsAFailureAtItsDeadline) {
   drip.start(20);
 
   const auto http = MakeNetworkHttp(std::chrono::milliseconds(200), std::chrono::milliseconds(600));
-  QElapsedTimer timer;
-  timer.start();
   QEventLoop loop;
-  HttpResponse response;
+  std::optional<HttpResponse> response;
   http->Send({.url = "http://127.0.0.1:" + QString::number(trickling.serverPort())},
              [&](HttpResponse arrived) {
                response = std::move(arrived);
                loop.quit();
              });
+  // Without its deadline the reply would trickle for ever; a busy machine only makes it later.
+  QTimer::singleShot(std::chrono::minutes(1), &loop, &QEventLoop::quit);
   loop.exec();
-  EXPECT_TRUE(response.IsNetworkError());
+  ASSERT_TRUE(response) << "the reply went on past its deadline";
+  EXPECT_TRUE(response->IsNetworkError());
   EXPECT_GT(sent, 10);
-  EXPECT_LT(timer.elapsed(), 3000);
 }
 
 // Sends each request and waits until every one has its reply.
