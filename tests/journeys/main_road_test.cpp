@@ -65,12 +65,8 @@ class MainRoad : public EditionJourney {
   }
 
   void OpenStep(int index) {
-    const QString button = QString("Step%1/btnStart").arg(index);
-    for (int swipe = 0; swipe < index && !Sees(button); ++swipe) {
-      SwipeLeft();
-      Wait(1);
-    }
-    Tap(button);
+    SwipeToStep(index);
+    Tap(QString("Step%1/btnStart").arg(index));
     Wait(2);
   }
 
@@ -91,13 +87,16 @@ TEST_P(MainRoad, ANewLearnerPagesALessonByButtonAndSwipe) {
   Tap(first + "/RightButton");
   const QString second = PagePath();
   EXPECT_NE(second, first);
+  ExpectPageAtRest();
   SwipeRight();
   Wait(1);
   EXPECT_EQ(PagePath(), first);
+  ExpectPageAtRest();
   // One long stroke turns one page, not two.
   SwipeLeft();
   Wait(1);
   EXPECT_EQ(PagePath(), second);
+  ExpectPageAtRest();
 
   for (int page = 0; page < 20 && !Sees("StepCompleteView/btnNextStage"); ++page) {
     Tap(PagePath() + "/RightButton");

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QProcessEnvironment>
 #include <csignal>
+#include <optional>
 #include <sstream>
 
 #include "core/text/language_text.h"
@@ -230,10 +231,20 @@ void Journey::ScrollTo(const QString& path) {
 void Journey::OpenStep(int level, int stage, int step) {
   Tap(QString("LevelInfoItem%1/LevelImage").arg(level));
   Tap(QString("Stage_ChildInstance%1").arg(stage));
-  const QString start = QString("Step%1/btnStart").arg(step);
-  for (int swipe = 0; swipe < step && !Sees(start); ++swipe) SwipeLeft();
-  Tap(start);
+  SwipeToStep(step);
+  Tap(QString("Step%1/btnStart").arg(step));
   Wait(1);
+}
+
+void Journey::SwipeToStep(int step) {
+  // The next card's start button peeks in at the edge; the card in front shows its button whole.
+  const QString start = QString("Step%1/btnStart").arg(step);
+  const auto in_front = [&] {
+    const Element* button = app_->Find(start);
+    return button != nullptr && Probe::VisibleRect(*button) == button->ScreenRect();
+  };
+  for (int swipe = 0; swipe < step && !in_front(); ++swipe) SwipeLeft();
+  ExpectCardAtRest(step);
 }
 
 PageView* Journey::CurrentPage() {
@@ -242,6 +253,43 @@ PageView* Journey::CurrentPage() {
     if (view != nullptr && view->IsCurrent()) return view;
   }
   return nullptr;
+}
+
+QRect Journey::RestingRect(const QString& path) {
+  constexpr double kStep = 0.1;
+  constexpr double kAtMostSeconds = 10;
+  constexpr int kStillSteps = 3;
+  // Off screen, as a page is while the player builds its step, it is not at rest yet.
+  const auto rect_now = [&] {
+    const Element* element = app_->Find(path);
+    return element ? std::optional(Probe::VisibleRect(*element).toRect()) : std::nullopt;
+  };
+  std::optional<QRect> rect = rect_now();
+  for (int step = 0, still = 0; still < kStillSteps && step * kStep < kAtMostSeconds; ++step) {
+    app_->Wait(kStep);
+    const std::optional<QRect> now = rect_now();
+    still = now && now == rect ? still + 1 : 0;
+    rect = now;
+  }
+  Require(rect ? Failure() : path + " did not come on screen");
+  return *rect;
+}
+
+void Journey::ExpectCentredAtRest(const QString& path) {
+  const QRect rect = RestingRect(path);
+  const int screen_width = Probe::VisibleRect(Probe::Root()).toRect().width();
+  EXPECT_EQ(2 * rect.x() + rect.width(), screen_width)
+      << path.toStdString() << " rests at x " << rect.x() << ", " << rect.width() << " wide";
+}
+
+void Journey::ExpectPageAtRest() {
+  Require(CurrentPage() ? Failure() : "No lesson page is in front");
+  ExpectCentredAtRest(CurrentPage()->Self().Name());
+}
+
+// The start button is centred on its card.
+void Journey::ExpectCardAtRest(int step) {
+  ExpectCentredAtRest(QString("Step%1/btnStart").arg(step));
 }
 
 bool Journey::Sees(const QString& path) const {

@@ -59,8 +59,16 @@ class Journey : public QtTest {
   // From the main screen into a step: the map's `level`-th level, the stage of that id, and the
   // step card at that place, swiped to.
   void OpenStep(int level, int stage, int step);
+  // Swipes the step carousel on until that card is in front.
+  void SwipeToStep(int step);
   // The page that the lesson player stands on, if any. A page put at the end again keeps its name.
   static PageView* CurrentPage();
+  // Waits until the element stands still, then tells where it rests on screen as `tree` does.
+  QRect RestingRect(const QString& path);
+  // The page in front, or the step card in front, comes to rest exactly across the middle of the
+  // screen.
+  void ExpectPageAtRest();
+  void ExpectCardAtRest(int step);
 
   // On screen and not covered.
   bool Sees(const QString& path) const;
@@ -84,6 +92,7 @@ class Journey : public QtTest {
  private:
   void StopServer();
   void Require(const Failure& failure) const;
+  void ExpectCentredAtRest(const QString& path);
 
   QProcess server_;
   QString server_address_;

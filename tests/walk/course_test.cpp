@@ -63,16 +63,14 @@ class WholeCourse : public EditionJourney {
 
   // Toasts, the mid-lesson cheer-up and the checking overlay stand over the page for a while; a
   // help window that opens by itself on a first visit waits for its button.
-  // A page takes answers only once it has glided into place.
+  // A page takes answers only once it has glided into place, where it must then rest exactly.
   void WaitForThePage() {
-    const auto is_settled = [&] {
-      const Element& page = CurrentPage()->Self();
-      return !Driver::IsCovered(page) && std::abs(page.Position().x()) < 1;
-    };
-    for (int tick = 0; tick < 20 && CurrentPage() && !is_settled(); ++tick) {
+    for (int tick = 0; tick < 20 && CurrentPage() && Driver::IsCovered(CurrentPage()->Self());
+         ++tick) {
       if (Sees("WindowVoiceHelp/btnClose")) Tap("WindowVoiceHelp/btnClose");
       Wait(0.5);
     }
+    if (CurrentPage()) ExpectPageAtRest();
   }
 
   void Take() {
@@ -170,6 +168,7 @@ class WholeCourse : public EditionJourney {
     for (int step = 0; step < 8; ++step) {
       const QString start = QString("Step%1/btnStart").arg(step);
       ASSERT_TRUE(Sees(start)) << "stage " << stage_seq << " has no way into step " << step;
+      ExpectCardAtRest(step);
       LookForOverlaps();
       Tap(start);
       Wait(2);

@@ -65,7 +65,11 @@ void Glide::Update() {
   const QPointF step = (targetPosition - Self().Position()) * std::min(rate_ * Time::Delta(), 1.0);
   Self().MoveBy(step.x(), step.y());
   const QPointF left = targetPosition - Self().Position();
-  movestart = std::abs(axis_ == Qt::Horizontal ? left.x() : left.y()) >= kCloseEnough;
+  const bool horizontal = axis_ == Qt::Horizontal;
+  movestart = std::abs(horizontal ? left.x() : left.y()) >= kCloseEnough;
+  // The easing only ever comes closer, so the last few units are taken in one step: a page or a
+  // card that stopped short would stand visibly off its place.
+  if (!movestart) horizontal ? Self().SetX(targetPosition.x()) : Self().SetY(targetPosition.y());
 }
 
 void star_move_effect::Update() {

@@ -53,7 +53,8 @@ class RotateEffect : public Component {
   bool isBlinkStart = false;
 };
 
-// Eases an element towards a target, and stops when it is close along one axis.
+// Eases an element towards a target and, once it is close along one axis, settles on the
+// target along that axis.
 class Glide : public Component {
   Q_OBJECT
   QML_ANONYMOUS

@@ -313,7 +313,7 @@ void slide_load_control::Dismiss() {
 
 void slide_load_control::ReturnToStepView() {
   Steps().IsStepActiveMode = true;
-  Scene::Object("StageDetailView").SetPosition({1, 1});
+  Scene::Object("StageDetailView").Open();
 }
 
 void slide_load_control::Update() {
