@@ -1,9 +1,13 @@
+#include <QImage>
+
 #include "account/info/app_etc_data_load.h"
 #include "account/mypage/mypage_load_control.h"
 #include "core/prefs/operation_history.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/app_const.h"
 #include "core/text/text_functions.h"
+#include "platform/device/screen.h"
+#include "platform/scene/probe.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/controls.h"
 #include "tests/support/journey.h"
@@ -91,6 +95,31 @@ TEST_P(Settings, TheFirstInfoPageLinksToTheMakersPagesOfTheEdition) {
   Tap("btn3");
   EXPECT_EQ(http().BodiesSentTo(kInfoPage).size(), 2);
   EXPECT_EQ(http().BodiesSentTo(kInfoPage).back().Number("app_etc_seq"), 3);
+}
+
+TEST_P(Settings, WindowsStackedOverTheSettingsDimTheScreenNoMoreThanOneWindow) {
+  EnterAsRegular(GetParam());
+  OpenSettingsFromTheMenu();
+  // The left end of a white row lies beside the cards of both windows.
+  const QRect row = Probe::VisibleRect(At("SettingView/btnFaq")).toRect();
+  const auto brightness = [&] {
+    const QString picture = folder_.filePath("screen.png");
+    EXPECT_TRUE(Screen::Capture(picture));
+    return QImage(picture).pixelColor(row.x() + 12, row.center().y()).red();
+  };
+  EXPECT_EQ(brightness(), 255);
+
+  Tap("btn9");
+  ASSERT_TRUE(Sees("WindowSSOLoginPopUp/BtnGoogleSignIn"));
+  const int under_one_window = brightness();
+  EXPECT_LT(under_one_window, 128);
+  // The provider's sign-in opens above the scene, over the linking window.
+  Tap("WindowSSOLoginPopUp/BtnGoogleSignIn");
+  ASSERT_TRUE(Sees("TestSignIn/btnSignInOK"));
+  EXPECT_TRUE(Scene::Object("WindowSSOLoginPopUp").IsOpen());
+  EXPECT_EQ(brightness(), under_one_window);
+  Tap("TestSignIn/btnSignInCancel");
+  EXPECT_EQ(brightness(), under_one_window);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Settings, testing::ValuesIn(EveryEdition()), EditionName);

@@ -40,6 +40,8 @@ class Component : public QObject {
   virtual void Awake() {}
   virtual void Start() {}
   virtual void Update() {}
+  // After every update and every routine that fell due in the frame, just before it is drawn.
+  virtual void LateUpdate() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   // The last call, made while the whole scene still exists.
   virtual void OnDestroy() {}

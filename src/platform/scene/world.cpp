@@ -86,6 +86,9 @@ void World::Frame() {
   }
   scheduler_.ResumeDue();
   StartWoken();
+  for (const auto& component : started_) {
+    if (IsLive(component)) component->LateUpdate();
+  }
   if (!next_scene_.isEmpty()) SwitchScene();
   FreeDestroyed();
 }

@@ -5,9 +5,10 @@ import Velomar.Platform
 Box {
     name: "TestSignIn"
     stretch: Node.Fill
-    color: Theme.veil
+    color: veil.covered ? "transparent" : Theme.veil
     solid: true
 
+    SharedVeil { id: veil }
     ServiceTexts {}
     Modal { onBackKeyPressed: cancel.click() }
     Card {
