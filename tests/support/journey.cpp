@@ -58,6 +58,12 @@ QString PathOf(const Element& element) {
   return names.join('/');
 }
 
+// Where every screen's header ends, by the height of the screen: a tall phone leaves room above its
+// buttons for the status bar. The title and the back button stand this far above that end.
+constexpr std::pair<int, int> kHeaderBottoms[] = {{1920, 168}, {2340, 238}};
+constexpr int kHeaderButtonsRise = 150;
+constexpr const char* kHeaderNames[] = {"HeaderbackImage", "Main_Header"};
+
 }  // namespace
 
 const std::vector<Phone>& EveryEdition() {
@@ -178,14 +184,14 @@ void Journey::CloseGreetings() {
 
 void Journey::Wait(double seconds) {
   app_->Wait(seconds);
-  ExpectTextsFit(Probe::Root());
+  CheckTheScreen();
 }
 
 void Journey::WaitFor(const QString& path, double at_most_seconds) {
   constexpr double kStep = 0.1;
   for (int step = 0; !Sees(path) && step * kStep < at_most_seconds; ++step) app_->Wait(kStep);
   Require(Sees(path) ? Failure() : path + " did not appear");
-  ExpectTextsFit(Probe::Root());
+  CheckTheScreen();
 }
 
 void Journey::Tap(const QString& path) {
@@ -334,6 +340,36 @@ void Journey::ExpectNoOverlapsFound(const QStringList& known) {
     if (!overlaps_.contains(pair))
       std::cerr << "No longer seen to overlap, so it may leave the list: " << pair.toStdString()
                 << '\n';
+  }
+}
+
+void Journey::CheckTheScreen() {
+  ExpectTextsFit(Probe::Root());
+  const int height = int(Probe::VisibleRect(Probe::Root()).height());
+  const auto* row = std::ranges::find(kHeaderBottoms, height, &std::pair<int, int>::first);
+  if (row == std::end(kHeaderBottoms)) return;
+  const int bottom = row->second;
+  for (const char* name : kHeaderNames) {
+    for (Element* header : Probe::Root().FindAll(name)) {
+      // One out of place is told once.
+      const QString path = PathOf(*header);
+      if (!header->IsDrawn() || misplaced_headers_.contains(path)) continue;
+      const QRect rect = Probe::VisibleRect(*header).toRect();
+      std::ostringstream wrong;
+      if (rect.top() != 0 || rect.bottom() + 1 != bottom)
+        wrong << " ends at " << rect.bottom() + 1 << ", not at " << bottom;
+      // The header bar's title and back button; the main screen's header has buttons of its own.
+      const bool is_bar = QLatin1String(name) == kHeaderNames[0];
+      for (Element* part : is_bar ? header->Parent()->Children() : std::vector<Element*>()) {
+        const int top = Probe::VisibleRect(*part).toRect().top();
+        if (part != header && part->IsDrawn() && top != bottom - kHeaderButtonsRise)
+          wrong << "; " << PathOf(*part).toStdString() << " stands at " << top;
+      }
+      if (wrong.str().empty()) continue;
+      misplaced_headers_.insert(path);
+      ADD_FAILURE() << path.toStdString() << wrong.str() << " on "
+                    << Scene::ActiveName().toStdString();
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <map>
+#include <set>
 
 #include "tests/support/qt_test.h"
 #include "tools/drive/driver.h"
@@ -93,11 +94,14 @@ class Journey : public QtTest {
   void StopServer();
   void Require(const Failure& failure) const;
   void ExpectCentredAtRest(const QString& path);
+  // Every text fits its box, and every header stands where the headers of all screens do.
+  void CheckTheScreen();
 
   QProcess server_;
   QString server_address_;
   // Each pair found, with where it was seen first.
   std::map<QString, std::string> overlaps_;
+  std::set<QString> misplaced_headers_;
   std::unique_ptr<Driver> app_;
 };
 

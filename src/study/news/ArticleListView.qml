@@ -8,20 +8,17 @@ import Velomar.Study
 Panel {
     id: list
 
-    readonly property real lift: (Display.size.height - 1920) / 2
     property alias titleId: header.titleId
     signal back(Element button)
     signal more
 
-    Node {
-        stretch: Node.Fill; at: Qt.point(0, list.lift)
-
-        HeaderBar { id: header; onBack: button => list.back(button) }
-    }
+    ArticleLayoutResize {}
+    HeaderBar { id: header; onBack: button => list.back(button) }
     ScrollArea {
         name: "ScrollView"
-        pin: Node.Top; at: Qt.point(0, list.lift - Theme.headerHeight)
-        size: Qt.size(Display.size.width, Display.size.height - Theme.headerHeight)
+        pin: Node.Top; at: Qt.point(0, -Theme.headerHeight)
+        // Reaches the bottom of a tall screen once the screen has lifted it and made it taller.
+        size: Qt.size(Display.size.width, 1920 - Theme.headerHeight + (Display.size.height - 1920) / 6)
 
         Stack {
             name: "ArticleRows"

@@ -5,23 +5,15 @@ import Velomar.Study
 
 // The answer to one question of FaqListView.
 Panel {
-    id: answer
-
-    readonly property real lift: (Display.size.height - 1920) / 2
-
     name: "FaqDetailView"
 
+    ArticleLayoutResize {}
     FaqDetail { id: control }
-    Node {
-        id: header
-        stretch: Node.Fill; at: Qt.point(0, answer.lift)
-
-        HeaderBar { titleId: "Faq_Title"; onBack: button => control.onClick_btnBack(button) }
-    }
     ScrollArea {
         name: "ScrollView"
-        pin: Node.Top; at: Qt.point(0, answer.lift - Theme.headerHeight)
-        size: Qt.size(Display.size.width, Display.size.height - Theme.headerHeight)
+        pin: Node.Top; at: Qt.point(0, -Theme.headerHeight)
+        // Reaches the bottom of a tall screen once the screen has lifted it and made it taller.
+        size: Qt.size(Display.size.width, 1920 - Theme.headerHeight + (Display.size.height - 1920) / 6)
 
         Stack {
             pin: Node.Top; stretch: Node.Across; padding: Theme.margin; spacing: Theme.margin
@@ -40,4 +32,5 @@ Panel {
             }
         }
     }
+    HeaderBar { titleId: "Faq_Title"; onBack: button => control.onClick_btnBack(button) }
 }

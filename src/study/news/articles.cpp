@@ -82,7 +82,14 @@ constexpr Shelf kFaq{.list_path = "/faq/get/list",
                      .fill_row = FillFaqRow,
                      .open = OpenFaq};
 
+constexpr LayoutShift kArticleShifts[] = {{"HeaderbackImage", Shift::Up},
+                                          {"TitleText", Shift::Up},
+                                          {"btnBack", Shift::Up},
+                                          {"ScrollView", Shift::Up + Shift::Taller}};
+
 }  // namespace
+
+article_layout_resize::article_layout_resize() : LayoutAdjuster(kArticleShifts) {}
 
 // ---- The lists
 

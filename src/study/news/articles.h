@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/controller/controller.h"
+#include "core/controller/layout_shift.h"
 
 namespace velomar {
 
@@ -125,6 +126,16 @@ class faq_detail : public article_detail {
  protected:
   void Draw(const Record& article) override;
   void Reveal() override;
+};
+
+// Fits the lists and the FAQ's answer to a tall screen: the header and the article below it move
+// up by the offset, and the article grows to the bottom of the screen.
+class article_layout_resize : public LayoutAdjuster {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(ArticleLayoutResize)
+
+ public:
+  article_layout_resize();
 };
 
 }  // namespace velomar
