@@ -18,7 +18,8 @@ Panel {
     ScrollArea {
         name: "ScrollView"
         pin: Node.Top; at: Qt.point(0, -Theme.headerHeight)
-        size: Qt.size(1080, 1920 - Theme.headerHeight + (Display.size.height - 1920) / 3)
+        // Down to the bottom of the screen once a tall screen has lifted it with the header.
+        size: Qt.size(1080, Display.size.height - Theme.headerHeight - (Display.size.height - 1920) / 6)
 
         Stack {
             pin: Node.Top; stretch: Node.Across; padding: Theme.margin; spacing: Theme.gap
