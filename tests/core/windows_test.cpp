@@ -6,6 +6,7 @@
 #include "core/popups/popup_controls.h"
 #include "core/settings/app_const.h"
 #include "platform/scene/probe.h"
+#include "platform/ui/shared_veil.h"
 #include "tests/support/sandbox.h"
 
 namespace velomar {
@@ -97,6 +98,41 @@ TEST_F(Windows, ADialogIsMadeWhenFirstOpenedWithItsRowsInOrderBelowItsMessage) {
   EXPECT_EQ(tops[3], tops[4]);
   Tap("btnClose");
   EXPECT_FALSE(window.IsOpen());
+}
+
+// The windows on screen that dim what lies behind them.
+QStringList Veiling() {
+  QStringList names;
+  for (Element* window : Probe::Root().Subtree()) {
+    const auto* veil = window->Get<SharedVeil>();
+    if (veil != nullptr && !veil->covered() && window->IsOpen() && window->IsDrawn())
+      names << window->Name();
+  }
+  return names;
+}
+
+TEST_F(Windows, WindowsOverOneAnotherShowOneVeilFromTheFrameInWhichTheyOpenOrClose) {
+  Element& message = Scene::Object("WindowConfirmPopUp");
+  Element& question = Scene::Object("WindowOkCancelPopUp");
+  Element& coins = Add("NotEnoughCoinsWindow");
+  // Into the layer that the scene is drawn over.
+  Scene::KeepAcrossLoads(coins);
+  const auto in_one_frame = [&](std::function<void()> act) {
+    Owner().After(0, std::move(act));
+    Frames();
+  };
+  in_one_frame([&] { coins.Open(); });
+  EXPECT_THAT(Veiling(), testing::ElementsAre("WindowCoinRemainErrorPopUp"));
+  in_one_frame([&] { question.OpenInFront(); });
+  EXPECT_THAT(Veiling(), testing::ElementsAre("WindowOkCancelPopUp"));
+  in_one_frame([&] { message.OpenInFront(); });
+  EXPECT_THAT(Veiling(), testing::ElementsAre("WindowConfirmPopUp"));
+  in_one_frame([&] { message.Park(); });
+  EXPECT_THAT(Veiling(), testing::ElementsAre("WindowOkCancelPopUp"));
+  in_one_frame([&] { question.Park(); });
+  EXPECT_THAT(Veiling(), testing::ElementsAre("WindowCoinRemainErrorPopUp"));
+  in_one_frame([&] { coins.Park(); });
+  EXPECT_THAT(Veiling(), testing::IsEmpty());
 }
 
 }  // namespace
