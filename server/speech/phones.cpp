@@ -11,13 +11,14 @@ namespace {
 using Table = std::map<char32_t, Variants>;
 
 // Few Korean sounds are an English one, so most letters get the two or three that lie nearest. The
-// model often hears ㅈ and ㅊ as a T or a D with a hiss after it.
+// model often hears ㅈ and ㅊ as a T or a D with a hiss after it, and a breathy consonant with its
+// breath after it.
 // clang-format off
 const Table kInitialPhones = {
     {U'ㄱ', {"K", "G"}},   {U'ㅋ', {"K", "K HH"}},   {U'ㄲ', {"G", "K"}},
     {U'ㄷ', {"T", "D"}},   {U'ㅌ', {"T", "T HH"}},   {U'ㄸ', {"D", "T"}},
     {U'ㅂ', {"P", "B"}},   {U'ㅍ', {"P", "P HH"}},   {U'ㅃ', {"B", "P"}},
-    {U'ㅈ', {"CH", "JH", "T S", "D Z"}}, {U'ㅊ', {"CH", "T S"}}, {U'ㅉ', {"JH", "CH", "T S"}},
+    {U'ㅈ', {"CH", "JH", "T S", "D Z"}}, {U'ㅊ', {"CH", "T S", "CH HH"}}, {U'ㅉ', {"JH", "CH", "T S"}},
     {U'ㅅ', {"S"}},        {U'ㅆ', {"S"}},           {U'ㅎ', {"HH"}},
     {U'ㄴ', {"N"}},        {U'ㅁ', {"M"}},           {U'ㄹ', {"D", "L", "R"}},
     {U'ㅇ', {""}}};
@@ -34,7 +35,7 @@ const Table kVowelPhones = {
     {U'ㅘ', {"W AA", "W AH"}},       {U'ㅝ', {"W AH", "W AO"}},
     {U'ㅙ', {"W EH", "W EY"}},       {U'ㅞ', {"W EH", "W EY"}},
     {U'ㅚ', {"W EH", "W EY"}},       {U'ㅟ', {"W IY"}},
-    {U'ㅢ', {"UH IY", "IY"}}};
+    {U'ㅢ', {"UH IY", "UW IY", "IY"}}};
 
 // A stop that is not released can go unheard.
 const Table kFinalPhones = {
@@ -48,22 +49,19 @@ const Table kFinalPhones = {
 constexpr std::u32string_view kSlipVowels = U"ㅏㅓㅗㅜㅡㅣㅐㅑㅕㅛㅠ";
 constexpr std::u32string_view kSlipInitials = U"ㄱㄴㄷㄹㅁㅂㅅㅇㅈㅎ";
 constexpr char32_t kSilentInitial = U'ㅇ';
+constexpr char32_t kNoFinal = 0;
 
-// The model hears a hiss and a hum through the nose far better than where the tongue stops the
-// breath, so a slip that brings one where there was none, or takes a hiss away, stands out. An
-// affricate that becomes a stop keeps its stop, one that becomes ㅎ keeps its breath, and a vowel
-// heard alone or after ㄹ runs into a hum too easily.
+// The model hears a hiss far better than where the tongue stops the breath, so a slip that brings
+// one where there was none, or takes it away, stands out. An affricate that becomes a stop keeps
+// its stop, and one that becomes ㅎ keeps its breath. A hum through the nose does not stand out:
+// the model hears ㄴ in a right ㄷ about as often as a ㄷ.
 constexpr std::u32string_view kHissing = U"ㅅㅆㅈㅉㅊ";
 constexpr std::u32string_view kStopsAndBreath = U"ㄱㄲㅋㄷㄸㅌㅂㅃㅍㅎ";
-constexpr std::u32string_view kNasals = U"ㄴㅁ";
 
 bool StandsOut(char32_t from, char32_t to) {
   const bool hissed = IsOneOf(from, kHissing);
-  if (!hissed && IsOneOf(to, kHissing)) return true;
-  if (hissed && !IsOneOf(to, kHissing)) {
-    return IsOneOf(from, U"ㅅㅆ") || !IsOneOf(to, kStopsAndBreath);
-  }
-  return IsOneOf(to, kNasals) && !IsOneOf(from, kNasals) && from != kSilentInitial && from != U'ㄹ';
+  if (!hissed) return IsOneOf(to, kHissing);
+  return !IsOneOf(to, kHissing) && (IsOneOf(from, U"ㅅㅆ") || !IsOneOf(to, kStopsAndBreath));
 }
 
 // The phones that begin a syllable heard as its vowel alone.
@@ -75,6 +73,17 @@ bool StandsAlone(const Variants& phones) {
   return std::ranges::any_of(phones, [](std::string_view variant) {
     return std::ranges::count(kVowelOnsets, variant.substr(0, variant.find(' '))) > 0;
   });
+}
+
+// A variant as the model hears it: a glide after a consonant that is said where a Y begins is
+// lost in it, so 쟈 fits as 자 does.
+std::string Plain(std::string variant) {
+  for (const std::string_view palatal : {"CH Y ", "JH Y ", "SH Y ", "T S Y ", "D Z Y "}) {
+    for (size_t at; (at = variant.find(palatal)) != std::string::npos;) {
+      variant.erase(at + palatal.size() - 2, 2);
+    }
+  }
+  return variant;
 }
 
 Variants InitialOf(const SpokenSyllable& syllable) {
@@ -113,9 +122,22 @@ std::vector<Variants> PhonesOf(std::string_view sound) {
   return syllables;
 }
 
+std::vector<Variants> PhonesOf(std::string_view sound, std::string_view hangul) {
+  std::vector<Variants> syllables = PhonesOf(sound);
+  const std::vector<Variants> written = PhonesOf(Pronounce(hangul));
+  if (written.size() != syllables.size()) return syllables;
+  for (size_t i = 0; i < syllables.size(); ++i) {
+    for (const std::string& variant : written[i]) {
+      if (std::ranges::count(syllables[i], variant) == 0) syllables[i].push_back(variant);
+    }
+  }
+  return syllables;
+}
+
 std::vector<std::vector<Slip>> SlipsOf(std::string_view hangul,
                                        const std::vector<Variants>& expected) {
   const std::u32string letters = FromUtf8(hangul);
+  const std::u32string sound = FromUtf8(Pronounce(hangul));
   std::vector<size_t> places;
   for (size_t i = 0; i < letters.size(); ++i) {
     if (Decompose(letters[i])) places.push_back(i);
@@ -130,7 +152,19 @@ std::vector<std::vector<Slip>> SlipsOf(std::string_view hangul,
     for (const char32_t vowel : kSlipVowels) {
       changed.push_back({{original.initial, vowel, original.final}, Slip::kVowel});
     }
+    // The final before, within the word, as it is said.
+    const std::optional<SpokenSyllable> spoken = SyllableAt(sound, places[i]);
+    const bool joined = spoken && !spoken->opens_word;
+    const char32_t final_before = joined ? spoken->final_before : kNoFinal;
+    const char32_t said_initial = spoken ? spoken->initial : original.initial;
     for (const char32_t initial : kSlipInitials) {
+      // A consonant that only lengthens the final before it cannot be heard, nor a hum left out
+      // after a hum, and ㄹ between two vowels is a tap too short for the model to tell from none.
+      if (initial == final_before) continue;
+      const bool hum = IsOneOf(said_initial, U"ㄴㅁ") && IsOneOf(final_before, U"ㄴㅁㅇ");
+      if (initial == kSilentInitial && hum) continue;
+      const bool tap = IsOneOf(initial, U"ㄹㅇ") && IsOneOf(said_initial, U"ㄹㅇ");
+      if (joined && final_before == kNoFinal && tap) continue;
       const Slip::Kind kind = initial == kSilentInitial && !alone    ? Slip::kDroppedConsonant
                               : StandsOut(original.initial, initial) ? Slip::kClearConsonant
                               : alone                                ? Slip::kAddedConsonant
@@ -144,8 +178,8 @@ std::vector<std::vector<Slip>> SlipsOf(std::string_view hangul,
       if (phones.size() != places.size()) continue;
       Variants own;
       for (const std::string& variant : phones[i]) {
-        if (std::ranges::count(expected[i], variant) == 0 &&
-            std::ranges::count(own, variant) == 0) {
+        const auto alike = [&](const std::string& right) { return Plain(right) == Plain(variant); };
+        if (std::ranges::none_of(expected[i], alike) && std::ranges::count(own, variant) == 0) {
           own.push_back(variant);
         }
       }

@@ -13,6 +13,10 @@ using Variants = std::vector<std::string>;
 // One entry for each syllable of a text that Pronounce has respelt.
 std::vector<Variants> PhonesOf(std::string_view sound);
 
+// The syllables of a phrase whose sound respells it otherwise than the regular sound changes would:
+// a learner who reads it may say it either way.
+std::vector<Variants> PhonesOf(std::string_view sound, std::string_view hangul);
+
 // A syllable that a learner may say in place of another: its letter, its phones, and what changed.
 struct Slip {
   enum Kind { kVowel, kConsonant, kAddedConsonant, kDroppedConsonant, kClearConsonant };

@@ -25,7 +25,7 @@ constexpr double kUnaskedProbability = 0.001;
 // alone.
 constexpr double kSlipPrices[] = {
     /* kVowel */ 7e-5, /* kConsonant */ 3e-6, /* kAddedConsonant */ 1e-4,
-    /* kDroppedConsonant */ 1e-4, /* kClearConsonant */ 5e-4};
+    /* kDroppedConsonant */ 1e-5, /* kClearConsonant */ 5e-4};
 // Over a telephone line or in a noisy room the model imagines slips far more often, so they must
 // fit better still, a consonant left out most of all. It hears hiss everywhere there, so a clear
 // consonant is not listened for.
@@ -107,7 +107,8 @@ void Recognizer::Load() {
   const auto add = [&](const Phrase& phrase, double probability, bool asked) {
     if (std::ranges::count(texts, phrase.hangul) > 0) return;
     texts.push_back(phrase.hangul);
-    Candidate& candidate = candidates.emplace_back(PhonesOf(phrase.sound), probability);
+    Candidate& candidate =
+        candidates.emplace_back(PhonesOf(phrase.sound, phrase.hangul), probability);
     slips.push_back(asked ? SlipsOf(phrase.hangul, candidate.syllables)
                           : std::vector<std::vector<Slip>>{});
     for (const std::vector<Slip>& place : slips.back()) {

@@ -76,6 +76,15 @@ TEST_F(Speech, EveryPhraseIsRecognisedInItsOwnVoiceFromManyThreads) {
   }
 }
 
+// A learner reads the phrase as it is written, which the course's voice may say otherwise than its
+// respelt sound: 편의점 with its ㅢ, not as 펴니점.
+TEST_F(Speech, EveryPhrasePassesWhenTheCourseVoiceReadsItAsWritten) {
+  for (const Phrase& phrase : course_.SpokenPhrases()) {
+    const std::string heard = recognizer_.Recognize(Take(SpeakToWav(phrase.hangul)));
+    EXPECT_TRUE(Grade(phrase.hangul, heard).passed) << phrase.hangul << " heard as " << heard;
+  }
+}
+
 // Both searches run for a slip, so slipped takes are mixed in.
 // Each pair of takes holds both decoders at once, a slipped take too, and each hears it alike.
 TEST_F(Speech, TakesAreHeardSideBySideAndAlikeByEachDecoder) {
@@ -163,7 +172,7 @@ TEST(Phones, EachSlipSaysWhatChanged) {
       {"아이", 0, U'가', Slip::kAddedConsonant},   {"아이", 1, U'우', Slip::kVowel},
       {"가요", 0, U'아', Slip::kDroppedConsonant}, {"가요", 0, U'다', Slip::kConsonant},
       {"가요", 1, U'뇨', Slip::kAddedConsonant},   {"편의점", 1, U'릐', Slip::kConsonant},
-      {"가요", 0, U'나', Slip::kClearConsonant},   {"가요", 0, U'사', Slip::kClearConsonant},
+      {"가요", 0, U'나', Slip::kConsonant},        {"가요", 0, U'사', Slip::kClearConsonant},
       {"아이", 0, U'사', Slip::kClearConsonant},   {"모자", 1, U'사', Slip::kConsonant},
       {"모자", 1, U'다', Slip::kConsonant},        {"모자", 1, U'마', Slip::kClearConsonant},
       {"모자", 0, U'노', Slip::kConsonant},        {"사과", 0, U'다', Slip::kClearConsonant},
@@ -175,6 +184,26 @@ TEST(Phones, EachSlipSaysWhatChanged) {
     const auto slip = std::ranges::find(place, said, &Slip::syllable);
     ASSERT_NE(slip, place.end()) << hangul << " " << syllable;
     EXPECT_EQ(slip->kind, kind) << hangul << " " << syllable;
+  }
+}
+
+// A slip that the model cannot tell from the right syllable would only fail right takes: one that
+// lengthens the final before it, a hum left out after a hum, a tap between vowels that comes or
+// goes, and a glide after ㅈ or ㅊ.
+TEST(Phones, NoSlipIsOfferedThatSoundsLikeTheRightSyllable) {
+  const std::tuple<const char*, size_t, char32_t, bool> cases[] = {
+      {"비빔밥", 2, U'맙', false},       {"비빔밥", 2, U'답', true},
+      {"박물관", 1, U'울', false},       {"박물관", 1, U'불', true},
+      {"감사합니다", 3, U'미', false},   {"아이", 1, U'리', false},
+      {"오랜만이에요", 1, U'앤', false}, {"편의점", 1, U'릐', true},
+      {"가요", 1, U'료', false},         {"자요", 0, U'쟈', false},
+      {"치즈", 0, U'챠', true},          {"사요", 0, U'샤', true},
+  };
+  for (const auto& [hangul, syllable, said, offered] : cases) {
+    const std::vector<std::vector<Slip>> slips = SlipsOf(hangul, PhonesOf(Pronounce(hangul)));
+    const std::vector<Slip>& place = slips.at(syllable);
+    EXPECT_EQ(std::ranges::count(place, said, &Slip::syllable), offered ? 1 : 0)
+        << hangul << " " << syllable;
   }
 }
 

@@ -22,6 +22,11 @@ namespace {
 
 const std::vector<Speaker> kStrangers = {
     {"m1", 120, 35}, {"m7", 175, 60}, {"f1", 150, 50}, {"f4", 110, 65}};
+// More voices, whose right takes are heard on the clean line only, so that each phrase is said in
+// twelve.
+const std::vector<Speaker> kMoreStrangers = {
+    {"m4", 125, 45},    {"m5", 160, 55},     {"m6", 140, 40},     {"m8", 115, 50},
+    {"klatt", 130, 50}, {"klatt2", 150, 60}, {"klatt3", 120, 40}, {"klatt4", 140, 55}};
 const Line kClean = {"clean"};
 const Line kTelephone = {"telephone", Line::kTelephone, 0, 350, 3200};
 const Line kNoise = {"noise at 20 dB", Line::kNoise, 20};
@@ -30,7 +35,15 @@ constexpr int kThreads = 4;
 
 // What the recogniser reaches on these voices. The aim is higher: three slips caught in five.
 constexpr double kRightTakesPass = 92;
-constexpr double kSlipsCaught = 51;
+// A slip that the model cannot tell from the right syllable is no longer listened for, and a hum
+// through the nose no longer stands out, so right takes pass more often (96.3% where 92.2% did) and
+// a few consonant slips fewer are caught (54 of 166 where 61 were).
+constexpr double kSlipsCaught = 50;
+// Slips into the letters that learners confuse most: the model hears many of these pairs as one.
+constexpr double kCloseSlipsCaught = 16;
+// Of the clean right takes of each phrase. The aim is 80%: 다리, 바나나 and 박물관 fall short,
+// taken in some voices for another phrase of the course (가위, 한국어) before any slip is heard.
+constexpr double kEachPhrasePasses = 65;
 constexpr double kNoiseLoss = 5;
 constexpr double kTelephoneLoss = 5;
 
@@ -56,7 +69,22 @@ void Print(const Line& line, const Figures& figures) {
             << figures.slips << ", " << figures.slips_heard << " heard as said; vowels "
             << figures.vowel_slips_caught << " of " << figures.vowel_slips << ", consonants "
             << figures.slips_caught - figures.vowel_slips_caught << " of "
-            << figures.slips - figures.vowel_slips << ")\n";
+            << figures.slips - figures.vowel_slips << "), close slips caught "
+            << figures.CloseCaught() << "% (" << figures.close_slips_caught << " of "
+            << figures.close_slips << ")\n";
+}
+
+// The phrases whose right takes pass least often, worst first.
+void PrintWorst(const std::string& name, const Figures& figures) {
+  std::vector<std::pair<std::string, Tally>> phrases(figures.right_by_phrase.begin(),
+                                                     figures.right_by_phrase.end());
+  std::ranges::stable_sort(phrases, {}, [](const auto& phrase) { return phrase.second.Share(); });
+  std::cout << name << ": right takes pass least often in";
+  for (size_t i = 0; i < std::min<size_t>(6, phrases.size()); ++i) {
+    std::cout << (i > 0 ? "," : "") << " " << phrases[i].first << " (" << phrases[i].second.passed
+              << " of " << phrases[i].second.takes << ")";
+  }
+  std::cout << "\n";
 }
 
 TEST(Slips, AreCaughtInStrangeVoicesWhileRightTakesPassOverEveryLine) {
@@ -71,12 +99,22 @@ TEST(Slips, AreCaughtInStrangeVoicesWhileRightTakesPassOverEveryLine) {
 
   const Figures clean = Hear(recognizers, voices, kClean);
   Print(kClean, clean);
+  PrintWorst(kClean.name, clean);
   EXPECT_GE(clean.Recall(), kRightTakesPass);
   EXPECT_GE(clean.Caught(), kSlipsCaught);
+  EXPECT_GE(clean.CloseCaught(), kCloseSlipsCaught);
   for (const auto& [line, loss] : {std::pair(kTelephone, kTelephoneLoss), {kNoise, kNoiseLoss}}) {
     const Figures figures = Hear(recognizers, voices, line);
     Print(line, figures);
+    PrintWorst(line.name, figures);
     EXPECT_GE(figures.Recall(), clean.Recall() - loss) << line.name;
+  }
+
+  Figures twelve = clean;
+  twelve += Hear(recognizers, Speak(course.SpokenPhrases(), kMoreStrangers, 13, false), kClean);
+  PrintWorst("clean, in twelve voices", twelve);
+  for (const auto& [phrase, tally] : twelve.right_by_phrase) {
+    EXPECT_GE(tally.Share(), kEachPhrasePasses) << phrase;
   }
 }
 

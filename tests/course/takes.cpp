@@ -101,6 +101,36 @@ int KindOf(char32_t initial) {
   return static_cast<int>(initial);
 }
 
+// Where the phrase's syllables stand, in characters.
+std::vector<size_t> SyllablesOf(const Phrase& phrase) {
+  const std::u32string letters = FromUtf8(phrase.hangul);
+  std::vector<size_t> syllables;
+  for (size_t i = 0; i < letters.size(); ++i) {
+    if (Decompose(letters[i])) syllables.push_back(i);
+  }
+  return syllables;
+}
+
+// The phrase with the vowel or first consonant of the syllable at `at` changed to `letter`, unless
+// a listener could not tell it from the phrase or from another one.
+std::optional<Slipped> Heard(const Phrase& phrase, const std::vector<Phrase>& others, size_t at,
+                             bool vowel, char32_t letter) {
+  std::u32string said = FromUtf8(phrase.hangul);
+  Syllable changed = *Decompose(said[at]);
+  (vowel ? changed.vowel : changed.initial) = letter;
+  // A consonant that only lengthens the final before it goes unheard.
+  const auto before = at > 0 ? Decompose(said[at - 1]) : std::nullopt;
+  if (before && !vowel && before->final == letter) return std::nullopt;
+  said[at] = *Compose(changed);
+  const std::string text = ToUtf8(said);
+  const auto sounds_like = [&](const Phrase& other) {
+    return SoundAlike(Pronounce(text), other.sound) ||
+           SoundAlike(Pronounce(text), Pronounce(other.hangul));
+  };
+  if (sounds_like(phrase) || std::ranges::any_of(others, sounds_like)) return std::nullopt;
+  return Slipped{text, at, vowel};
+}
+
 }  // namespace
 
 Sound Recorded(const Sound& voice, const Line& line, unsigned seed) {
@@ -119,39 +149,39 @@ std::optional<Slipped> SlippedOf(const Phrase& phrase, const std::vector<Phrase>
                                  std::mt19937& random) {
   constexpr std::u32string_view kVowelsSaid = U"ㅏㅓㅗㅜㅡㅣㅐㅑㅕㅛㅠ";
   constexpr std::u32string_view kInitialsSaid = U"ㄱㄴㄷㄹㅁㅂㅅㅇㅈㅎ";
-  const std::u32string letters = FromUtf8(phrase.hangul);
-  std::vector<size_t> syllables;
-  for (size_t i = 0; i < letters.size(); ++i) {
-    if (Decompose(letters[i])) syllables.push_back(i);
-  }
+  const std::vector<size_t> syllables = SyllablesOf(phrase);
   if (syllables.empty()) return std::nullopt;
   const size_t at =
       syllables[std::uniform_int_distribution<size_t>(0, syllables.size() - 1)(random)];
   const bool vowel = std::bernoulli_distribution(0.5)(random);
-  const Syllable original = *Decompose(letters[at]);
+  const Syllable original = *Decompose(FromUtf8(phrase.hangul)[at]);
 
   std::vector<Slipped> slips;
   for (const char32_t letter : vowel ? kVowelsSaid : kInitialsSaid) {
-    Syllable changed = original;
-    if (vowel) {
-      changed.vowel = letter;
-    } else if (KindOf(letter) != KindOf(original.initial)) {
-      changed.initial = letter;
-    } else {
-      continue;
-    }
-    // A consonant that only lengthens the final before it goes unheard.
-    const auto before = at > 0 ? Decompose(letters[at - 1]) : std::nullopt;
-    if (before && !vowel && before->final == letter) continue;
-    std::u32string said = letters;
-    said[at] = *Compose(changed);
-    const std::string text = ToUtf8(said);
-    const auto sounds_like = [&](const Phrase& other) {
-      return SoundAlike(Pronounce(text), other.sound) ||
-             SoundAlike(Pronounce(text), Pronounce(other.hangul));
-    };
-    if (!sounds_like(phrase) && std::ranges::none_of(others, sounds_like)) {
-      slips.push_back({text, at, vowel});
+    if (!vowel && KindOf(letter) == KindOf(original.initial)) continue;
+    if (auto slip = Heard(phrase, others, at, vowel, letter)) slips.push_back(*slip);
+  }
+  if (slips.empty()) return std::nullopt;
+  return slips[std::uniform_int_distribution<size_t>(0, slips.size() - 1)(random)];
+}
+
+std::optional<Slipped> CloseSlipOf(const Phrase& phrase, const std::vector<Phrase>& others,
+                                   std::mt19937& random) {
+  // Each letter with those that learners say in its place most.
+  const std::pair<char32_t, std::u32string_view> kConfusions[] = {
+      {U'ㅏ', U"ㅓ"}, {U'ㅓ', U"ㅏㅗ"}, {U'ㅗ', U"ㅜㅓ"}, {U'ㅜ', U"ㅗㅡ"}, {U'ㅡ', U"ㅜ"},
+      {U'ㅕ', U"ㅛ"}, {U'ㅛ', U"ㅕ"},   {U'ㄱ', U"ㄷㅂ"}, {U'ㄷ', U"ㄱㅂ"}, {U'ㅂ', U"ㄱㄷ"},
+      {U'ㅈ', U"ㅅ"}, {U'ㅅ', U"ㅈ"},   {U'ㄴ', U"ㅁㅇ"}, {U'ㅁ', U"ㄴ"},   {U'ㅇ', U"ㄴ"}};
+  const std::u32string letters = FromUtf8(phrase.hangul);
+  std::vector<Slipped> slips;
+  for (const size_t at : SyllablesOf(phrase)) {
+    const Syllable original = *Decompose(letters[at]);
+    for (const auto& [letter, partners] : kConfusions) {
+      const bool vowel = letter == original.vowel;
+      if (!vowel && letter != original.initial) continue;
+      for (const char32_t partner : partners) {
+        if (auto slip = Heard(phrase, others, at, vowel, partner)) slips.push_back(*slip);
+      }
     }
   }
   if (slips.empty()) return std::nullopt;
@@ -177,6 +207,24 @@ Graded Grade(const std::string& phrase, const std::string& heard) {
   return graded;
 }
 
+Figures& Figures::operator+=(const Figures& other) {
+  right += other.right;
+  right_passed += other.right_passed;
+  slips += other.slips;
+  slips_caught += other.slips_caught;
+  slips_heard += other.slips_heard;
+  vowel_slips += other.vowel_slips;
+  vowel_slips_caught += other.vowel_slips_caught;
+  close_slips += other.close_slips;
+  close_slips_caught += other.close_slips_caught;
+  for (const auto& [phrase, tally] : other.right_by_phrase) {
+    right_by_phrase[phrase].takes += tally.takes;
+    right_by_phrase[phrase].passed += tally.passed;
+  }
+  seconds.insert(seconds.end(), other.seconds.begin(), other.seconds.end());
+  return *this;
+}
+
 double Figures::MedianSeconds() const {
   if (seconds.empty()) return 0;
   std::vector<double> sorted = seconds;
@@ -185,8 +233,10 @@ double Figures::MedianSeconds() const {
 }
 
 std::vector<Voices> Speak(const std::vector<Phrase>& phrases, const std::vector<Speaker>& speakers,
-                          unsigned seed) {
+                          unsigned seed, bool slips) {
+  // The close slips draw on their own, so the others stay as they were.
   std::mt19937 random(seed);
+  std::mt19937 close_random(seed + 1);
   const auto say = [](const std::string& text, const Speaker& speaker) {
     return DecodeWav(SpeakToWav(text, speaker)).value();
   };
@@ -194,8 +244,11 @@ std::vector<Voices> Speak(const std::vector<Phrase>& phrases, const std::vector<
   for (const Speaker& speaker : speakers) {
     for (const Phrase& phrase : phrases) {
       Voices& voice = voices.emplace_back(phrase.hangul, say(phrase.hangul, speaker));
+      if (!slips) continue;
       voice.slip = SlippedOf(phrase, phrases, random);
       if (voice.slip) voice.slipped = say(voice.slip->said, speaker);
+      voice.close_slip = CloseSlipOf(phrase, phrases, close_random);
+      if (voice.close_slip) voice.close_slipped = say(voice.close_slip->said, speaker);
     }
   }
   return voices;
@@ -216,18 +269,31 @@ Figures Hear(const std::vector<Recognizer*>& recognizers, const std::vector<Voic
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         return text;
       };
-      const std::string right = heard(voice.right, 2 * i);
+      const bool passed = Grade(voice.phrase, heard(voice.right, 2 * i)).passed;
       ++figures.right;
-      figures.right_passed += Grade(voice.phrase, right).passed;
-      if (!voice.slip) continue;
-      const std::string text = heard(voice.slipped, 2 * i + 1);
-      const Graded graded = Grade(voice.phrase, text);
-      ++figures.slips;
-      const bool caught = !text.empty() && !graded.passed && graded.red[voice.slip->letter];
-      figures.slips_caught += caught;
-      figures.vowel_slips += voice.slip->vowel;
-      figures.vowel_slips_caught += voice.slip->vowel && caught;
-      figures.slips_heard += text == voice.slip->said;
+      figures.right_passed += passed;
+      Tally& tally = figures.right_by_phrase[voice.phrase];
+      ++tally.takes;
+      tally.passed += passed;
+      // Failed, with the slipped syllable in red.
+      const auto caught = [&](const Slipped& slip, const std::string& text) {
+        const Graded graded = Grade(voice.phrase, text);
+        return !text.empty() && !graded.passed && graded.red[slip.letter];
+      };
+      if (voice.slip) {
+        const std::string text = heard(voice.slipped, 2 * i + 1);
+        const bool slip_caught = caught(*voice.slip, text);
+        ++figures.slips;
+        figures.slips_caught += slip_caught;
+        figures.vowel_slips += voice.slip->vowel;
+        figures.vowel_slips_caught += voice.slip->vowel && slip_caught;
+        figures.slips_heard += text == voice.slip->said;
+      }
+      if (voice.close_slip) {
+        ++figures.close_slips;
+        figures.close_slips_caught +=
+            caught(*voice.close_slip, heard(voice.close_slipped, 2 * (voices.size() + i)));
+      }
     }
   };
   {
@@ -237,16 +303,7 @@ Figures Hear(const std::vector<Recognizer*>& recognizers, const std::vector<Voic
     }
   }
   Figures figures;
-  for (const Figures& part : parts) {
-    figures.right += part.right;
-    figures.right_passed += part.right_passed;
-    figures.slips += part.slips;
-    figures.slips_caught += part.slips_caught;
-    figures.vowel_slips += part.vowel_slips;
-    figures.vowel_slips_caught += part.vowel_slips_caught;
-    figures.slips_heard += part.slips_heard;
-    figures.seconds.insert(figures.seconds.end(), part.seconds.begin(), part.seconds.end());
-  }
+  for (const Figures& part : parts) figures += part;
   return figures;
 }
 
