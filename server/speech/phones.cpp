@@ -11,8 +11,8 @@ namespace {
 using Table = std::map<char32_t, Variants>;
 
 // Few Korean sounds are an English one, so most letters get the two or three that lie nearest. The
-// model often hears ㅈ and ㅊ as a T or a D with a hiss after it, and a breathy consonant with its
-// breath after it.
+// model often hears ㅈ and ㅊ as a T or a D with a hiss after it, a breathy consonant with its
+// breath after it, and the tap of ㄹ as the soft English TH.
 // clang-format off
 const Table kInitialPhones = {
     {U'ㄱ', {"K", "G"}},   {U'ㅋ', {"K", "K HH"}},   {U'ㄲ', {"G", "K"}},
@@ -20,7 +20,7 @@ const Table kInitialPhones = {
     {U'ㅂ', {"P", "B"}},   {U'ㅍ', {"P", "P HH"}},   {U'ㅃ', {"B", "P"}},
     {U'ㅈ', {"CH", "JH", "T S", "D Z"}}, {U'ㅊ', {"CH", "T S", "CH HH"}}, {U'ㅉ', {"JH", "CH", "T S"}},
     {U'ㅅ', {"S"}},        {U'ㅆ', {"S"}},           {U'ㅎ', {"HH"}},
-    {U'ㄴ', {"N"}},        {U'ㅁ', {"M"}},           {U'ㄹ', {"D", "L", "R"}},
+    {U'ㄴ', {"N"}},        {U'ㅁ', {"M"}},           {U'ㄹ', {"D", "L", "R", "DH"}},
     {U'ㅇ', {""}}};
 
 // ㅗ and ㅜ lie further back than any English vowel; the model's dark L pulls them there.
@@ -124,11 +124,28 @@ std::vector<Variants> PhonesOf(std::string_view sound) {
 
 std::vector<Variants> PhonesOf(std::string_view sound, std::string_view hangul) {
   std::vector<Variants> syllables = PhonesOf(sound);
-  const std::vector<Variants> written = PhonesOf(Pronounce(hangul));
-  if (written.size() != syllables.size()) return syllables;
-  for (size_t i = 0; i < syllables.size(); ++i) {
-    for (const std::string& variant : written[i]) {
-      if (std::ranges::count(syllables[i], variant) == 0) syllables[i].push_back(variant);
+  const std::u32string letters = FromUtf8(hangul);
+  const std::u32string regular = FromUtf8(Pronounce(hangul));
+  if (regular.size() != letters.size()) return syllables;
+  // A stop that a hum after it has turned into a hum may still be said as written: 박물관 with its
+  // ㄱ.
+  std::u32string unassimilated = regular;
+  for (size_t i = 0; i < letters.size(); ++i) {
+    auto said = Decompose(regular[i]);
+    const auto written = Decompose(letters[i]);
+    if (!said || !written || !IsOneOf(said->final, U"ㅇㄴㅁ")) continue;
+    if (IsOneOf(written->final, U"ㄱㄷㅂ") && written->final != said->final) {
+      said->final = written->final;
+      unassimilated[i] = *Compose(*said);
+    }
+  }
+  for (const std::u32string& reading : {regular, unassimilated}) {
+    const std::vector<Variants> other = PhonesOf(ToUtf8(reading));
+    if (other.size() != syllables.size()) continue;
+    for (size_t i = 0; i < syllables.size(); ++i) {
+      for (const std::string& variant : other[i]) {
+        if (std::ranges::count(syllables[i], variant) == 0) syllables[i].push_back(variant);
+      }
     }
   }
   return syllables;

@@ -187,6 +187,20 @@ TEST(Phones, EachSlipSaysWhatChanged) {
   }
 }
 
+// A learner may read a phrase as it is written where the course respells it, or keep a stop that a
+// hum after it would turn into a hum.
+TEST(Phones, ASyllableMayBeSaidAsItIsWritten) {
+  const std::tuple<const char*, const char*, size_t, const char*> cases[] = {
+      {"펴니점", "편의점", 1, "N IY"},    {"펴니점", "편의점", 1, "N UW IY"},
+      {"방물관", "박물관", 0, "P AA NG"}, {"방물관", "박물관", 0, "P AA K"},
+      {"김치", "김치", 1, "CH HH IY"},
+  };
+  for (const auto& [sound, hangul, syllable, variant] : cases) {
+    EXPECT_EQ(std::ranges::count(PhonesOf(sound, hangul).at(syllable), variant), 1)
+        << hangul << " " << variant;
+  }
+}
+
 // A slip that the model cannot tell from the right syllable would only fail right takes: one that
 // lengthens the final before it, a hum left out after a hum, a tap between vowels that comes or
 // goes, and a glide after ㅈ or ㅊ.

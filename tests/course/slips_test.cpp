@@ -35,15 +35,16 @@ constexpr int kThreads = 4;
 
 // What the recogniser reaches on these voices. The aim is higher: three slips caught in five.
 constexpr double kRightTakesPass = 92;
-// A slip that the model cannot tell from the right syllable is no longer listened for, and a hum
-// through the nose no longer stands out, so right takes pass more often (96.3% where 92.2% did) and
-// a few consonant slips fewer are caught (54 of 166 where 61 were).
-constexpr double kSlipsCaught = 50;
+// A slip that the model cannot tell from the right syllable is no longer listened for, a hum
+// through the nose no longer stands out, and a syllable may be said as it is written, so right
+// takes pass more often (96.8% where 92.2% did) and a few consonant slips fewer are caught (50 of
+// 166 where 61 were).
+constexpr double kSlipsCaught = 49;
 // Slips into the letters that learners confuse most: the model hears many of these pairs as one.
-constexpr double kCloseSlipsCaught = 16;
-// Of the clean right takes of each phrase. The aim is 80%: 다리, 바나나 and 박물관 fall short,
-// taken in some voices for another phrase of the course (가위, 한국어) before any slip is heard.
-constexpr double kEachPhrasePasses = 65;
+constexpr double kCloseSlipsCaught = 15;
+// Of the clean right takes of each phrase. The aim is 80%: 바나나 and 사랑 fall short, taken in
+// some voices for another phrase of the course before any slip is heard.
+constexpr double kEachPhrasePasses = 75;
 constexpr double kNoiseLoss = 5;
 constexpr double kTelephoneLoss = 5;
 
