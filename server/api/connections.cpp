@@ -1,26 +1,52 @@
 #include "server/api/connections.h"
 
-#include <arpa/inet.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/epoll.h>
-#include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <array>
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace velomar::server {
 namespace {
 
-using Steady = std::chrono::steady_clock;
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+using Error = beast::error_code;
 
-constexpr std::uint64_t kWakeUp = 0;  // the watcher's own event; connections count from 1
-constexpr std::size_t kBufferBytes = 16 * 1024;
-constexpr int kEventsAtOnce = 64;
+constexpr std::size_t kLargestBody = 4 << 20;
+// For the request line and the headers, or for the framing of a body sent in chunks.
+constexpr std::size_t kLargestOverhead = 64 << 10;
+constexpr std::size_t kMostHeaders = 100;
+// Bytes that arrive at once; the buffer also holds a whole head.
+constexpr std::size_t kReadAtOnce = 16 << 10;
+constexpr std::size_t kLargestBuffer = kLargestOverhead + kReadAtOnce;
+// After a refusal, what the client still sends is read and dropped for a while, so that the
+// refusal reaches it before the connection is torn down.
+constexpr auto kLingering = std::chrono::seconds(2);
+constexpr std::size_t kMostLingering = 4 << 20;
+constexpr std::size_t kIoThreads = 2;
+constexpr auto kAfterFailedAccept = std::chrono::milliseconds(50);
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // The program decides which of its threads takes signals such as a request to stop.
 void LeaveSignalsToOthers() {
@@ -29,300 +55,426 @@ void LeaveSignalsToOthers() {
   pthread_sigmask(SIG_BLOCK, &all, nullptr);
 }
 
-int MillisecondsUntil(Steady::time_point deadline) {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Steady::now());
-  return static_cast<int>(std::max<std::int64_t>(0, left.count()));
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == text.npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// Whether the socket is ready for `events`, or has failed or closed, before the deadline.
-bool Ready(int socket, short events, Steady::time_point deadline) {
-  pollfd entry{.fd = socket, .events = events, .revents = 0};
-  for (;;) {
-    const int ready = ::poll(&entry, 1, MillisecondsUntil(deadline));
-    if (ready >= 0 || errno != EINTR) return ready > 0;
+// Whether every value of the header is `only`, or there is no such header.
+bool SaysOnly(const HttpRequest& request, http::field field, std::string_view only) {
+  const auto [first, end] = request.equal_range(field);
+  for (auto header = first; header != end; ++header) {
+    if (!beast::iequals(Trimmed(header->value()), only)) return false;
   }
+  return true;
 }
 
-void AddressOf(int socket, bool peer, std::string& ip, int& port) {
-  sockaddr_storage address{};
-  socklen_t length = sizeof address;
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  if ((peer ? ::getpeername : ::getsockname)(socket, generic, &length) != 0) return;
-  std::array<char, INET6_ADDRSTRLEN> text{};
-  if (address.ss_family == AF_INET) {
-    const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
-    ::inet_ntop(AF_INET, &v4->sin_addr, text.data(), text.size());
-    port = ntohs(v4->sin_port);
-  } else if (address.ss_family == AF_INET6) {
-    const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
-    ::inet_ntop(AF_INET6, &v6->sin6_addr, text.data(), text.size());
-    port = ntohs(v6->sin6_port);
-  }
-  ip = text.data();
-}
-
-}  // namespace
-
-// One connection, as the library reads and writes it. Each request has a deadline and a length
-// beyond which the connection is given up.
-class Connection final : public httplib::Stream {
+// A fixed number of threads that take tasks in turn. Tasks left when it is destroyed still run.
+class Workers {
  public:
-  explicit Connection(int socket) : socket_(socket) {}
-  ~Connection() override { ::close(socket_); }
+  explicit Workers(std::size_t threads) {
+    for (std::size_t i = 0; i < threads; ++i) {
+      threads_.emplace_back([this] {
+        LeaveSignalsToOthers();
+        Work();
+      });
+    }
+  }
+
+  ~Workers() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    work_to_do_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+
+  void Post(std::function<void()> task) {
+    {
+      const std::scoped_lock lock(mutex_);
+      tasks_.push_back(std::move(task));
+    }
+    work_to_do_.notify_one();
+  }
+
+ private:
+  void Work() {
+    for (;;) {
+      std::function<void()> task;
+      {
+        std::unique_lock lock(mutex_);
+        work_to_do_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+        if (tasks_.empty()) return;
+        task = std::move(tasks_.front());
+        tasks_.pop_front();
+      }
+      task();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable work_to_do_;
+  std::deque<std::function<void()>> tasks_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+class Connection;
+
+// Which connections are open, and in what order they would be given up.
+class Register {
+ public:
+  using Queue = std::list<std::weak_ptr<Connection>>;
+
+  explicit Register(std::size_t most) : most_(most) {}
+
+  // False when the new connection is to be closed at once, for being one too many while every
+  // other is having its request answered.
+  bool Admit(const std::shared_ptr<Connection>& connection);
+
+  // A connection that waits for its next request, or is reading one, can be given up for a new
+  // one. One whose request is being answered cannot.
+  void Waits(Connection& connection) { Move(connection, &waiting_); }
+  void Reads(Connection& connection) { Move(connection, &reading_); }
+  void Answers(Connection& connection) { Move(connection, nullptr); }
+  void Leave(Connection& connection);
+
+ private:
+  void Move(Connection& connection, Queue* to);
+  void TakeOut(Connection& connection);
+  std::shared_ptr<Connection> Victim();
+
+  const std::size_t most_;
+  std::mutex mutex_;
+  Queue waiting_;  // longest waiting first
+  Queue reading_;  // earliest begun first
+  std::size_t open_ = 0;
+};
+
+struct Shared {
+  const ConnectionLimits limits;
+  Register open;
+  Handling handling;
+  std::optional<Workers> workers;
+  std::optional<Workers> slow_workers;
+};
+
+class Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  Connection(tcp::socket socket, Shared& shared) : stream_(std::move(socket)), shared_(shared) {
+    buffer_.max_size(kLargestBuffer);
+  }
+  ~Connection() { shared_.open.Leave(*this); }
 
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  std::uint64_t id = 0;  // while it waits in the watcher
-
-  void BeginRequest(const ConnectionLimits& limits) {
-    read_by_ = Steady::now() + limits.exchange;
-    write_by_ = {};
-    exchange_ = limits.exchange;
-    longest_ = limits.longest_request;
-    taken_ = 0;
+  void Start() {
+    net::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->AwaitRequest(); });
   }
 
-  // Whether something, if only the end of the stream, can be read at once.
-  bool HasInput() const { return begin_ < end_ || Ready(socket_, POLLIN, Steady::now()); }
-  bool broken() const { return broken_; }
-  bool too_long() const { return too_long_; }
-  void Close() { broken_ = true; }
-
-  bool is_readable() const override { return begin_ < end_ || Ready(socket_, POLLIN, read_by_); }
-  bool is_writable() const override { return Ready(socket_, POLLOUT, WriteBy()); }
-
-  ssize_t read(char* bytes, size_t size) override {
-    if (begin_ == end_ && !Fill()) return -1;
-    const std::size_t count = std::min(size, end_ - begin_);
-    if (taken_ + count > longest_) {
-      too_long_ = broken_ = true;
-      return -1;
-    }
-    std::memcpy(bytes, buffer_.data() + begin_, count);
-    begin_ += count;
-    taken_ += count;
-    return static_cast<ssize_t>(count);
+  // From any thread.
+  void Close() {
+    net::post(stream_.get_executor(), [self = shared_from_this()] {
+      Error ignored;
+      self->stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+      self->stream_.close();
+    });
   }
-
-  ssize_t write(const char* bytes, size_t size) override {
-    for (std::size_t sent = 0; sent < size;) {
-      if (!Ready(socket_, POLLOUT, WriteBy())) return Fail();
-      const ssize_t count = ::send(socket_, bytes + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-      if (count < 0 && errno != EINTR && errno != EAGAIN) return Fail();
-      if (count > 0) sent += static_cast<std::size_t>(count);
-    }
-    return static_cast<ssize_t>(size);
-  }
-
-  void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    AddressOf(socket_, true, ip, port);
-  }
-  void get_local_ip_and_port(std::string& ip, int& port) const override {
-    AddressOf(socket_, false, ip, port);
-  }
-  socket_t socket() const override { return socket_; }
 
  private:
-  bool Fill() {
-    for (;;) {
-      if (!Ready(socket_, POLLIN, read_by_)) break;
-      const ssize_t count = ::recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
-      if (count > 0) {
-        begin_ = 0;
-        end_ = static_cast<std::size_t>(count);
-        return true;
-      }
-      if (count == 0 || (errno != EINTR && errno != EAGAIN)) break;
+  friend class Register;
+
+  void AwaitRequest() {
+    shared_.open.Waits(*this);
+    if (buffer_.size() > 0) return BeginRequest();
+    stream_.expires_after(shared_.limits.idle);
+    stream_.async_read_some(buffer_.prepare(kReadAtOnce),
+                            [self = shared_from_this()](Error error, std::size_t count) {
+                              if (error) return;
+                              self->buffer_.commit(count);
+                              self->BeginRequest();
+                            });
+  }
+
+  void BeginRequest() {
+    shared_.open.Reads(*this);
+    parser_.emplace();
+    parser_->header_limit(kLargestOverhead);
+    parser_->body_limit(kLargestBody);
+    taken_ = 0;
+    head_checked_ = false;
+    stream_.expires_after(shared_.limits.exchange);
+    ReadSome();
+  }
+
+  void ReadSome() {
+    http::async_read_some(stream_, buffer_, *parser_,
+                          [self = shared_from_this()](Error error, std::size_t count) {
+                            self->Read(error, count);
+                          });
+  }
+
+  void Read(Error error, std::size_t count) {
+    taken_ += count;
+    if (error == http::error::header_limit || error == http::error::body_limit ||
+        error == http::error::buffer_overflow || taken_ > shared_.limits.longest_request) {
+      return Refuse(Status::TooLong, "the request is too long");
     }
-    Fail();
-    return false;
+    if (error == beast::error::timeout || error == net::error::operation_aborted ||
+        error == http::error::end_of_stream || error == http::error::partial_message ||
+        error == net::error::eof || error == net::error::connection_reset) {
+      return;
+    }
+    if (error) return Refuse(Status::BadRequest, "the request cannot be read");
+    if (parser_->is_header_done() && !head_checked_) {
+      head_checked_ = true;
+      if (!CheckHead()) return;
+    }
+    if (parser_->is_done()) return Answer();
+    ReadSome();
   }
 
-  ssize_t Fail() {
-    broken_ = true;
-    return -1;
+  // Whether the body is worth reading. The body is taken only as it is sent.
+  bool CheckHead() {
+    const HttpRequest& request = parser_->get();
+    if (static_cast<std::size_t>(std::distance(request.begin(), request.end())) > kMostHeaders) {
+      Refuse(Status::TooLong, "the request has too many headers");
+      return false;
+    }
+    if (!SaysOnly(request, http::field::content_encoding, "identity") ||
+        !SaysOnly(request, http::field::transfer_encoding, "chunked")) {
+      Refuse(Status::BadRequest, "the body is not sent as it is");
+      return false;
+    }
+    if (beast::iequals(Trimmed(request[http::field::expect]), "100-continue") &&
+        !parser_->is_done()) {
+      net::async_write(stream_, net::buffer(kContinue),
+                       [self = shared_from_this()](Error error, std::size_t) {
+                         if (!error) self->ReadSome();
+                       });
+      return false;
+    }
+    return true;
   }
 
-  // The reply's time starts with its first byte, as its request may take a while to answer.
-  Steady::time_point WriteBy() const {
-    if (write_by_ == Steady::time_point()) write_by_ = Steady::now() + exchange_;
-    return write_by_;
+  void Answer() {
+    shared_.open.Answers(*this);
+    stream_.expires_never();
+    auto request = std::make_shared<HttpRequest>(parser_->release());
+    parser_.reset();
+    Workers& workers = shared_.handling.is_slow(*request) ? *shared_.slow_workers : *shared_.workers;
+    workers.Post([self = shared_from_this(), request] {
+      auto response = std::make_shared<HttpResponse>(self->shared_.handling.answer(*request));
+      response->keep_alive(request->keep_alive() && response->keep_alive());
+      net::post(self->stream_.get_executor(), [self, response] { self->Reply(response); });
+    });
   }
 
-  const int socket_;
-  std::array<char, kBufferBytes> buffer_{};
-  std::size_t begin_ = 0;
-  std::size_t end_ = 0;
-  Steady::time_point read_by_;
-  mutable Steady::time_point write_by_;
-  Steady::duration exchange_{};
-  std::size_t longest_ = 0;
+  void Refuse(Status status, const std::string& message) {
+    shared_.open.Answers(*this);
+    auto response = std::make_shared<HttpResponse>(shared_.handling.refuse(status, message));
+    response->keep_alive(false);
+    Reply(response);
+  }
+
+  void Reply(const std::shared_ptr<HttpResponse>& response) {
+    if (response->keep_alive()) {
+      const auto idle = std::chrono::ceil<std::chrono::seconds>(shared_.limits.idle).count();
+      response->set(http::field::keep_alive, "timeout=" + std::to_string(idle));
+    }
+    response->prepare_payload();
+    stream_.expires_after(shared_.limits.exchange);
+    http::async_write(stream_, *response,
+                      [self = shared_from_this(), response](Error error, std::size_t) {
+                        if (error) return;
+                        if (response->keep_alive()) return self->AwaitRequest();
+                        self->Linger();
+                      });
+  }
+
+  // What the client sends after the end is dropped, as closing on it would throw away the
+  // reply as well.
+  void Linger() {
+    shared_.open.Reads(*this);
+    Error ignored;
+    stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    buffer_.clear();
+    stream_.expires_after(kLingering);
+    DropSome(0);
+  }
+
+  void DropSome(std::size_t dropped) {
+    if (dropped > kMostLingering) return;
+    stream_.async_read_some(buffer_.prepare(kReadAtOnce),
+                            [self = shared_from_this(), dropped](Error error, std::size_t count) {
+                              if (error) return;
+                              self->DropSome(dropped + count);
+                            });
+  }
+
+  beast::tcp_stream stream_;
+  Shared& shared_;
+  beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::string_body>> parser_;
   std::size_t taken_ = 0;
-  bool broken_ = false;
-  bool too_long_ = false;
+  bool head_checked_ = false;
+
+  // The register's, under its lock.
+  Register::Queue* queue_ = nullptr;
+  Register::Queue::iterator place_;
+  bool counted_ = false;
 };
 
-namespace {
+bool Register::Admit(const std::shared_ptr<Connection>& connection) {
+  std::shared_ptr<Connection> victim;
+  {
+    const std::scoped_lock lock(mutex_);
+    if (open_ >= most_) {
+      victim = Victim();
+      if (!victim) return false;
+    }
+    ++open_;
+    connection->counted_ = true;
+    connection->queue_ = &waiting_;
+    connection->place_ = waiting_.insert(waiting_.end(), connection);
+  }
+  if (victim) victim->Close();
+  return true;
+}
 
-thread_local Connection* serving = nullptr;
+std::shared_ptr<Connection> Register::Victim() {
+  for (Queue* queue : {&waiting_, &reading_}) {
+    while (!queue->empty()) {
+      std::shared_ptr<Connection> oldest = queue->front().lock();
+      // One whose last owner is gone is about to leave by itself.
+      if (!oldest) {
+        queue->pop_front();
+        continue;
+      }
+      TakeOut(*oldest);
+      oldest->counted_ = false;
+      --open_;
+      return oldest;
+    }
+  }
+  return nullptr;
+}
+
+void Register::Move(Connection& connection, Queue* to) {
+  const std::scoped_lock lock(mutex_);
+  if (!connection.counted_) return;  // given up already
+  TakeOut(connection);
+  if (!to) return;
+  connection.queue_ = to;
+  connection.place_ = to->insert(to->end(), connection.weak_from_this());
+}
+
+void Register::TakeOut(Connection& connection) {
+  if (connection.queue_) connection.queue_->erase(connection.place_);
+  connection.queue_ = nullptr;
+}
+
+void Register::Leave(Connection& connection) {
+  const std::scoped_lock lock(mutex_);
+  if (!connection.counted_) return;
+  TakeOut(connection);
+  connection.counted_ = false;
+  --open_;
+}
 
 }  // namespace
 
-// The listener's queue, which is the pool's own.
-class ConnectionPool::Handover final : public httplib::TaskQueue {
+class ConnectionPool::State {
  public:
-  explicit Handover(ConnectionPool& pool) : pool_(pool) {}
-  void enqueue(std::function<void()> task) override { pool_.Enqueue(std::move(task)); }
-  void shutdown() override {}
+  State(int port, const ConnectionLimits& limits)
+      : shared_{.limits = WithLongestRequest(limits), .open = Register(limits.most_idle)},
+        acceptor_(io_) {
+    const tcp::endpoint loopback(net::ip::address_v4::loopback(),
+                                 static_cast<std::uint16_t>(port));
+    Error error;
+    acceptor_.open(loopback.protocol(), error);
+    // Not SO_REUSEPORT, under which two servers would share one port.
+    if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor_.bind(loopback, error);
+    // The app opens several connections at once.
+    if (!error) acceptor_.listen(net::socket_base::max_listen_connections, error);
+    if (error) throw std::runtime_error("cannot listen on port " + std::to_string(port));
+    port_ = acceptor_.local_endpoint().port();
+  }
+
+  // The connections close with the loop.
+  ~State() { Stop(); }
+
+  int port() const { return port_; }
+
+  void Serve(Handling handling) {
+    shared_.handling = std::move(handling);
+    shared_.workers.emplace(shared_.limits.threads);
+    shared_.slow_workers.emplace(std::max<std::size_t>(1, shared_.limits.slow_threads));
+    Accept();
+    std::vector<std::thread> loops;
+    for (std::size_t i = 1; i < kIoThreads; ++i) {
+      loops.emplace_back([this] {
+        LeaveSignalsToOthers();
+        io_.run();
+      });
+    }
+    io_.run();
+    for (std::thread& loop : loops) loop.join();
+    // The requests under way are answered before the routes go, though their replies are not sent.
+    shared_.workers.reset();
+    shared_.slow_workers.reset();
+  }
+
+  void Stop() { io_.stop(); }
 
  private:
-  ConnectionPool& pool_;
-};
-
-ConnectionPool::ConnectionPool(const ConnectionLimits& limits, ServeOne serve_one)
-    : limits_(limits),
-      serve_one_(std::move(serve_one)),
-      watch_(::epoll_create1(EPOLL_CLOEXEC)),
-      wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-  epoll_event wake_up{.events = EPOLLIN, .data = {.u64 = kWakeUp}};
-  if (watch_ < 0 || wake_ < 0 || ::epoll_ctl(watch_, EPOLL_CTL_ADD, wake_, &wake_up) != 0) {
-    throw std::runtime_error("cannot watch connections");
+  static ConnectionLimits WithLongestRequest(ConnectionLimits limits) {
+    if (limits.longest_request == 0) limits.longest_request = kLargestBody + kLargestOverhead;
+    return limits;
   }
-  for (std::size_t i = 0; i < limits_.threads; ++i) {
-    workers_.emplace_back([this] {
-      LeaveSignalsToOthers();
-      Work();
+
+  void Accept() {
+    acceptor_.async_accept(net::make_strand(io_), [this](Error error, tcp::socket socket) {
+      if (error == net::error::operation_aborted) return;
+      if (error) {
+        // Out of descriptors, most likely: those in use close in their time.
+        retry_.expires_after(kAfterFailedAccept);
+        retry_.async_wait([this](Error waited) {
+          if (!waited) Accept();
+        });
+        return;
+      }
+      Error ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
+      auto connection = std::make_shared<Connection>(std::move(socket), shared_);
+      if (shared_.open.Admit(connection)) connection->Start();
+      Accept();
     });
   }
-  watcher_ = std::thread([this] {
-    LeaveSignalsToOthers();
-    Watch();
-  });
-}
 
-ConnectionPool::~ConnectionPool() {
-  {
-    const std::scoped_lock lock(mutex_);
-    stopping_ = true;
-  }
-  work_to_do_.notify_all();
-  const std::uint64_t one = 1;
-  [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof one);
-  for (std::thread& worker : workers_) worker.join();
-  watcher_.join();
-  idle_by_id_.clear();
-  idle_.clear();
-  ::close(wake_);
-  ::close(watch_);
-}
+  Shared shared_;
+  net::io_context io_{static_cast<int>(kIoThreads)};
+  tcp::acceptor acceptor_;
+  net::steady_timer retry_{io_};
+  int port_ = 0;
+};
 
-httplib::TaskQueue* ConnectionPool::NewTaskQueue() { return new Handover(*this); }
+ConnectionPool::ConnectionPool(int port, const ConnectionLimits& limits)
+    : state_(std::make_unique<State>(port, limits)) {}
 
-void ConnectionPool::Open(int socket) { Serve(std::make_shared<Connection>(socket)); }
+ConnectionPool::~ConnectionPool() = default;
 
-bool ConnectionPool::ThisRequestIsTooLong() { return serving && serving->too_long(); }
+int ConnectionPool::port() const { return state_->port(); }
 
-void ConnectionPool::CloseAfterThisRequest() {
-  if (serving) serving->Close();
-}
+void ConnectionPool::Serve(Handling handling) { state_->Serve(std::move(handling)); }
 
-void ConnectionPool::Enqueue(Task task) {
-  {
-    const std::scoped_lock lock(mutex_);
-    tasks_.push_back(std::move(task));
-  }
-  work_to_do_.notify_one();
-}
-
-// Tasks left when the pool stops still run, so that each new connection is closed.
-void ConnectionPool::Work() {
-  for (;;) {
-    Task task;
-    {
-      std::unique_lock lock(mutex_);
-      work_to_do_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
-      if (tasks_.empty()) return;
-      task = std::move(tasks_.front());
-      tasks_.pop_front();
-    }
-    task();
-  }
-}
-
-void ConnectionPool::Serve(const std::shared_ptr<Connection>& connection) {
-  for (;;) {
-    {
-      const std::scoped_lock lock(mutex_);
-      if (stopping_) return;
-    }
-    if (!connection->HasInput()) return Park(connection);
-    connection->BeginRequest(limits_);
-    serving = connection.get();
-    const bool stays_open = serve_one_(*connection);
-    serving = nullptr;
-    if (!stays_open || connection->broken()) return;
-  }
-}
-
-void ConnectionPool::Park(const std::shared_ptr<Connection>& connection) {
-  const std::scoped_lock lock(mutex_);
-  if (stopping_) return;
-  if (idle_.size() >= limits_.most_idle && !idle_.empty()) Forget(idle_.begin());
-  connection->id = ++next_id_;
-  epoll_event readable{.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT,
-                       .data = {.u64 = connection->id}};
-  if (::epoll_ctl(watch_, EPOLL_CTL_ADD, connection->socket(), &readable) != 0) return;
-  idle_.push_back({connection, Steady::now()});
-  idle_by_id_.emplace(connection->id, std::prev(idle_.end()));
-  // The watcher waits for the first connection to time out, and there was none before.
-  if (idle_.size() == 1) {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof one);
-  }
-}
-
-// Closes the connection, unless it has been taken from the list to be served.
-void ConnectionPool::Forget(std::list<Waiting>::iterator waiting) {
-  ::epoll_ctl(watch_, EPOLL_CTL_DEL, waiting->connection->socket(), nullptr);
-  idle_by_id_.erase(waiting->connection->id);
-  idle_.erase(waiting);
-}
-
-void ConnectionPool::Watch() {
-  std::array<epoll_event, kEventsAtOnce> events{};
-  for (;;) {
-    int timeout = -1;
-    {
-      const std::scoped_lock lock(mutex_);
-      if (stopping_) return;
-      if (!idle_.empty()) timeout = MillisecondsUntil(idle_.front().since + limits_.idle);
-    }
-    const int count = ::epoll_wait(watch_, events.data(), kEventsAtOnce, timeout);
-
-    std::unique_lock lock(mutex_);
-    if (stopping_) return;
-    bool woken = false;
-    for (int i = 0; i < count; ++i) {
-      const std::uint64_t id = events[i].data.u64;
-      if (id == kWakeUp) {
-        std::uint64_t ignored = 0;
-        [[maybe_unused]] const auto read = ::read(wake_, &ignored, sizeof ignored);
-        continue;
-      }
-      // A connection closed meanwhile for being one too many has left the map.
-      const auto found = idle_by_id_.find(id);
-      if (found == idle_by_id_.end()) continue;
-      std::shared_ptr<Connection> connection = found->second->connection;
-      Forget(found->second);
-      tasks_.push_back([this, connection] { Serve(connection); });
-      woken = true;
-    }
-    const auto now = Steady::now();
-    while (!idle_.empty() && idle_.front().since + limits_.idle <= now) Forget(idle_.begin());
-    lock.unlock();
-    if (woken) work_to_do_.notify_all();
-  }
-}
+void ConnectionPool::Stop() { state_->Stop(); }
 
 }  // namespace velomar::server

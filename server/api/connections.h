@@ -1,78 +1,51 @@
-// Many connections served by a few threads. A connection holds a thread only while a request of
-// its own is coming in or its reply going out. Between requests it waits in one watcher, where it
-// costs a socket and nothing more, until it speaks again, stays silent too long, or is the
-// longest-waiting of too many.
+// Many connections served by a few threads that only move bytes. Until its whole request has
+// arrived, a connection costs a socket and a bounded buffer, and no thread; the request is then
+// answered on a worker while the others go on. Every connection counts toward the limit from the
+// moment it is accepted. When the limit is reached, the connection that has waited longest for
+// its next request is closed, or, when every one is in the middle of a request, the one whose
+// request began first.
 #pragma once
 
-#include <httplib.h>
-
-#include <chrono>
-#include <condition_variable>
-#include <deque>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
 #include <functional>
-#include <list>
-#include <map>
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <string>
 
 #include "server/api/http_server.h"
+#include "server/api/request.h"
 
 namespace velomar::server {
 
-class Connection;
+using HttpRequest = boost::beast::http::request<boost::beast::http::string_body>;
+using HttpResponse = boost::beast::http::response<boost::beast::http::string_body>;
+
+struct Handling {
+  // Called on a worker with a whole request; never throws.
+  std::function<HttpResponse(const HttpRequest&)> answer;
+  // Such requests wait for workers of their own, so that they cannot hold up the others.
+  std::function<bool(const HttpRequest&)> is_slow;
+  // A refusal of a request that could not be read, or is not worth reading to its end.
+  std::function<HttpResponse(Status, const std::string&)> refuse;
+};
 
 class ConnectionPool {
  public:
-  // Serves one request on the stream, and returns whether the connection may stay open.
-  using ServeOne = std::function<bool(httplib::Stream&)>;
-
-  ConnectionPool(const ConnectionLimits& limits, ServeOne serve_one);
+  // Listens on the loopback port, or a free one for 0. Connections wait there until Serve.
+  ConnectionPool(int port, const ConnectionLimits& limits);
   ~ConnectionPool();  // closes every connection, once the requests under way are answered
 
-  // For the library's listener, which hands each new connection to a queue of tasks.
-  httplib::TaskQueue* NewTaskQueue();
+  int port() const;
 
-  // Takes over a new connection; called on one of the pool's threads.
-  void Open(int socket);
+  // Returns after Stop.
+  void Serve(Handling handling);
 
-  // Whether the request being served on this thread was cut off for its length.
-  static bool ThisRequestIsTooLong();
-
-  // For a request whose end cannot be found, or that is not worth reading to its end.
-  static void CloseAfterThisRequest();
+  // From any thread.
+  void Stop();
 
  private:
-  class Handover;
-  using Task = std::function<void()>;
-  struct Waiting {
-    std::shared_ptr<Connection> connection;
-    std::chrono::steady_clock::time_point since;
-  };
-
-  void Enqueue(Task task);
-  void Work();
-  void Serve(const std::shared_ptr<Connection>& connection);
-  void Park(const std::shared_ptr<Connection>& connection);
-  void Watch();
-  void Forget(std::list<Waiting>::iterator waiting);
-
-  const ConnectionLimits limits_;
-  const ServeOne serve_one_;
-
-  std::mutex mutex_;
-  std::condition_variable work_to_do_;
-  std::deque<Task> tasks_;
-  std::list<Waiting> idle_;  // longest waiting first
-  std::map<std::uint64_t, std::list<Waiting>::iterator> idle_by_id_;
-  std::uint64_t next_id_ = 0;
-  bool stopping_ = false;
-
-  int watch_ = -1;  // epoll
-  int wake_ = -1;   // eventfd
-  std::vector<std::thread> workers_;
-  std::thread watcher_;
+  class State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace velomar::server

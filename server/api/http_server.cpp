@@ -1,11 +1,11 @@
 #include "server/api/http_server.h"
 
-#include <httplib.h>
-
+#include <boost/beast/http/verb.hpp>
 #include <charconv>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "server/api/connections.h"
@@ -19,87 +19,98 @@ namespace velomar::server {
 namespace {
 
 namespace fs = std::filesystem;
-using HttpRequest = httplib::Request;
-using HttpResponse = httplib::Response;
+namespace http = boost::beast::http;
 
-constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kContentPath = "/content/";
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr const char* kHtml = "text/html; charset=utf-8";
-constexpr std::size_t kLargestBody = 4 << 20;
-// For the request line and the headers, or for the framing of a body sent in chunks.
-constexpr std::size_t kLargestOverhead = 64 << 10;
+// Longer than any address that a route takes.
+constexpr std::size_t kLongestPath = 512;
 
-// Through a provider, which the library does not compress: on loopback that would only cost time.
-void Send(HttpResponse& response, std::string body, const char* type) {
-  if (body.empty()) return response.set_content("", type);
-  const std::size_t size = body.size();
-  response.set_content_provider(
-      size, type, [body = std::move(body)](std::size_t from, std::size_t count, auto& sink) {
-        return from <= body.size() && count <= body.size() - from &&
-               sink.write(body.data() + from, count);
-      });
-}
+struct Reply {
+  Status status = Status::Ok;
+  std::string body;
+  const char* type = kJson;
+};
 
-void Send(HttpResponse& response, Response reply) {
-  response.status = static_cast<int>(reply.status);
-  Send(response, std::move(reply.body), kJson);
-}
+Reply ReplyTo(Response response) { return {response.status, std::move(response.body)}; }
 
-void SendRefusal(HttpResponse& response, Status status, const std::string& message) {
-  response.status = static_cast<int>(status);
-  response.set_content(ResponseTo({status, message}).body, kJson);
-}
+// A route answers the requests of one method whose path matches its pattern whole.
+struct Route {
+  http::verb method;
+  std::regex path;
+  std::function<Reply(const HttpRequest&, const std::smatch&)> answer;
+  bool slow = false;
+};
 
-void CloseAfterReply(HttpResponse& response) {
-  ConnectionPool::CloseAfterThisRequest();
-  response.set_header("Connection", "close");
-}
-
-// What the library answers by itself (no such route, a request that cannot be read or is too
-// long) comes in the envelope too. After a request that could not be read, what follows on the
-// connection cannot be trusted to start a request.
-httplib::Server::HandlerResponse SendLibraryRefusal(const HttpRequest&, HttpResponse& response) {
-  if (ConnectionPool::ThisRequestIsTooLong()) response.status = static_cast<int>(Status::TooLong);
-  if (!response.body.empty() || response.content_provider_) {
-    return httplib::Server::HandlerResponse::Unhandled;
+// The path of the target, without its query, with %XX turned into the bytes they stand for.
+// Nothing when it cannot be read so.
+std::optional<std::string> PathOf(const HttpRequest& request) {
+  const std::string_view target = request.target();
+  const std::string_view path = target.substr(0, target.find('?'));
+  std::string decoded;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path[i] != '%') {
+      decoded += path[i];
+      continue;
+    }
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(path.data() + i + 1,
+                                              path.data() + std::min(path.size(), i + 3), value, 16);
+    if (error != std::errc() || end != path.data() + i + 3) return std::nullopt;
+    decoded += static_cast<char>(value);
+    i += 2;
   }
-  const auto status = static_cast<Status>(response.status);
-  if (status == Status::BadRequest || status == Status::TooLong) CloseAfterReply(response);
-  const std::map<Status, const char*> kMessages = {
-      {Status::BadRequest, "the request cannot be read"},
-      {Status::NotFound, "no such address"},
-      {Status::TooLong, "the request is too long"}};
-  const auto message = kMessages.find(status);
-  SendRefusal(response, status,
-              message == kMessages.end() ? "the request is not served" : message->second);
-  return httplib::Server::HandlerResponse::Handled;
+  return decoded;
 }
 
-// A body that says it is too long is refused before it arrives. (One sent in chunks is cut off
-// when it has become too long.)
-httplib::Server::HandlerResponse RefuseLongBody(const HttpRequest& request,
-                                                HttpResponse& response) {
-  const std::string length = request.get_header_value("Content-Length");
-  std::size_t bytes = 0;
-  const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
-  const bool too_long =
-      error == std::errc::result_out_of_range || (error == std::errc() && bytes > kLargestBody);
-  if (!too_long) return httplib::Server::HandlerResponse::Unhandled;
-  CloseAfterReply(response);
-  SendRefusal(response, Status::TooLong, "the request is too long");
-  return httplib::Server::HandlerResponse::Handled;
+HttpResponse ResponseOf(Reply reply) {
+  HttpResponse response(static_cast<http::status>(reply.status), 11, std::move(reply.body));
+  response.set(http::field::content_type, reply.type);
+  return response;
 }
 
-void SendFailure(const HttpRequest&, HttpResponse& response, std::exception_ptr failure) {
+HttpResponse Refused(Status status, const std::string& message) {
+  return ResponseOf(ReplyTo(ResponseTo({status, message})));
+}
+
+Reply Failure(std::exception_ptr failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const Refusal& refusal) {
-    Send(response, ResponseTo(refusal));
+    return ReplyTo(ResponseTo(refusal));
   } catch (const std::exception& error) {
     std::cerr << "a request failed: " << error.what() << '\n';
-    Send(response, ResponseTo({Status::ServerError, "the server failed"}));
+    return ReplyTo(ResponseTo({Status::ServerError, "the server failed"}));
   }
+}
+
+const Route* RouteOf(const std::vector<Route>& routes, const HttpRequest& request,
+                     const std::string& path, std::smatch& match) {
+  if (path.size() > kLongestPath) return nullptr;
+  for (const Route& route : routes) {
+    if (route.method == request.method() && std::regex_match(path, match, route.path)) {
+      return &route;
+    }
+  }
+  return nullptr;
+}
+
+HttpResponse Answer(const std::vector<Route>& routes, const HttpRequest& request) {
+  Reply reply;
+  try {
+    const std::optional<std::string> path = PathOf(request);
+    if (!path) throw Refusal(Status::BadRequest, "the request cannot be read");
+    std::smatch match;
+    const Route* route = RouteOf(routes, request, *path, match);
+    if (!route) throw Refusal(Status::NotFound, "no such address");
+    reply = route->answer(request, match);
+  } catch (...) {
+    reply = Failure(std::current_exception());
+  }
+  HttpResponse response = ResponseOf(std::move(reply));
+  response.version(request.version());
+  return response;
 }
 
 // Nothing when `name` is no file inside the folder, by whatever dots or links it is reached.
@@ -123,17 +134,17 @@ const char* ContentType(const fs::path& file) {
   return type == kTypes.end() ? "application/octet-stream" : type->second;
 }
 
-void SendFile(HttpResponse& response, const fs::path& file) {
+Reply FileReply(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw std::runtime_error(file.string() + " cannot be read");
   std::ostringstream bytes;
   bytes << stream.rdbuf();
-  Send(response, std::move(bytes).str(), ContentType(file));
+  return {Status::Ok, std::move(bytes).str(), ContentType(file)};
 }
 
 void CheckSpeechKey(const AppServer& app, const HttpRequest& request) {
   constexpr std::string_view kScheme = "Bearer ";
-  const std::string header = request.get_header_value("Authorization");
+  const std::string header(request[http::field::authorization]);
   if (!header.starts_with(kScheme) || !app.IsSpeechKey(header.substr(kScheme.size()))) {
     throw Refusal(Status::Unauthorized, "the speech key is not valid");
   }
@@ -150,91 +161,55 @@ std::string Transcript(Recognizer& recognizer, const std::string& wav) {
 
 }  // namespace
 
-class HttpServer::Listener : public httplib::Server {
- public:
-  explicit Listener(ConnectionLimits limits)
-      : connections_(WithLongestRequest(limits), [this](httplib::Stream& stream) {
-          bool closed = false;
-          return process_request(stream, false, closed, nullptr) && !closed;
-        }) {
-    new_task_queue = [this] { return connections_.NewTaskQueue(); };
-    set_tcp_nodelay(true);
-    set_payload_max_length(kLargestBody);
-    // Only for the header that tells the client so.
-    set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits.idle).count());
-    set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
-    set_pre_routing_handler(RefuseLongBody);
-    set_error_handler(HandlerWithResponse(SendLibraryRefusal));
-    set_exception_handler(SendFailure);
-    // In place of the library's SO_REUSEPORT, under which two servers would share one port.
-    set_socket_options([](socket_t socket) {
-      const int on = 1;
-      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-  }
-
-  int Bind(int port) {
-    const bool any = port == 0;
-    if (any) port = bind_to_any_port(kLoopback);
-    const bool bound = any ? port > 0 : bind_to_port(kLoopback, port);
-    // The library's backlog of five is less than the app opens at once, and a connection that
-    // overflows it waits a whole second.
-    if (!bound || ::listen(svr_sock_, SOMAXCONN) != 0) {
-      throw std::runtime_error("cannot listen on port " + std::to_string(port));
-    }
-    return port;
-  }
-
- private:
-  static ConnectionLimits WithLongestRequest(ConnectionLimits limits) {
-    if (limits.longest_request == 0) limits.longest_request = kLargestBody + kLargestOverhead;
-    return limits;
-  }
-
-  // Each connection is the pool's from the moment it is accepted.
-  bool process_and_close_socket(socket_t socket) override {
-    connections_.Open(socket);
-    return true;
-  }
-
-  ConnectionPool connections_;
-};
-
 HttpServer::HttpServer(int port, const ConnectionLimits& limits)
-    : listener_(std::make_unique<Listener>(limits)),
-      origin_(std::string("http://") + kLoopback + ":" + std::to_string(listener_->Bind(port))) {}
+    : connections_(std::make_unique<ConnectionPool>(port, limits)),
+      origin_("http://127.0.0.1:" + std::to_string(connections_->port())) {}
 
 HttpServer::~HttpServer() = default;
 
-void HttpServer::Stop() { listener_->stop(); }
+void HttpServer::Stop() { connections_->Stop(); }
 
 void HttpServer::Serve(const AppServer& app, const Course& course, const Catalog& catalog,
                        const fs::path& content_folder) {
+  std::vector<Route> routes;
   for (const Language language : kLanguages) {
-    listener_->Post(BasePath(language) + "(/[^?]{1,64})",
-                    [&, language](const HttpRequest& request, HttpResponse& response) {
-                      Send(response, app.Handle(language, request.matches[1].str(), request.body));
-                    });
-    listener_->Get(HomePagePath(language), [&, language](auto&, HttpResponse& response) {
-      Send(response, HomePage(course, catalog, language), kHtml);
-    });
+    routes.push_back({http::verb::post, std::regex(BasePath(language) + "(/[^?]{1,64})"),
+                      [&, language](const HttpRequest& request, const std::smatch& match) {
+                        return ReplyTo(app.Handle(language, match[1].str(), request.body()));
+                      }});
+    routes.push_back({http::verb::get, std::regex(HomePagePath(language)),
+                      [&, language](const HttpRequest&, const std::smatch&) {
+                        return Reply{Status::Ok, HomePage(course, catalog, language), kHtml};
+                      }});
   }
-  listener_->Get(kContentPath + std::string("([^?]{1,255})"), [&](const HttpRequest& request,
-                                                                  HttpResponse& response) {
-    SendFile(response, Found(FileInside(content_folder, request.matches[1]), "file"));
-  });
-  listener_->Get("/embed/([\\w-]{1,64})", [&](const HttpRequest& request, HttpResponse& response) {
-    Send(response, Found(VideoPage(course, request.matches[1].str(), kContentPath), "video"),
-         kHtml);
-  });
-  // Shared with the route, because connections can outlive this call.
-  const auto recognizer = std::make_shared<Recognizer>(course);
-  listener_->Post("/speech",
-                  [&app, recognizer](const HttpRequest& request, HttpResponse& response) {
-                    CheckSpeechKey(app, request);
-                    Send(response, Transcript(*recognizer, request.body), kJson);
-                  });
-  listener_->listen_after_bind();
+  routes.push_back({http::verb::get, std::regex(kContentPath + std::string("([^?]{1,255})")),
+                    [&](const HttpRequest&, const std::smatch& match) {
+                      return FileReply(Found(FileInside(content_folder, match[1]), "file"));
+                    }});
+  routes.push_back({http::verb::get, std::regex("/embed/([\\w-]{1,64})"),
+                    [&](const HttpRequest&, const std::smatch& match) {
+                      return Reply{Status::Ok,
+                                   Found(VideoPage(course, match[1].str(), kContentPath), "video"),
+                                   kHtml};
+                    }});
+  Recognizer recognizer(course);
+  routes.push_back({http::verb::post, std::regex("/speech"),
+                    [&](const HttpRequest& request, const std::smatch&) {
+                      CheckSpeechKey(app, request);
+                      return Reply{Status::Ok, Transcript(recognizer, request.body()), kJson};
+                    },
+                    true});
+
+  connections_->Serve(
+      {.answer = [&routes](const HttpRequest& request) { return Answer(routes, request); },
+       .is_slow =
+           [&routes](const HttpRequest& request) {
+             const std::optional<std::string> path = PathOf(request);
+             std::smatch match;
+             const Route* route = path ? RouteOf(routes, request, *path, match) : nullptr;
+             return route && route->slow;
+           },
+       .refuse = Refused});
 }
 
 }  // namespace velomar::server

@@ -11,12 +11,18 @@
 
 namespace velomar::server {
 
+class ConnectionPool;
+
 // How much the server spends on its connections.
 struct ConnectionLimits {
+  // That answer requests; those that move bytes are apart.
   std::size_t threads = 16;
+  // That recognise speech, apart from the others, so that long takes hold up no other request.
+  std::size_t slow_threads = 2;
   // Longer than the app keeps an idle connection, so that no request of the app meets one that is
   // just closing.
   std::chrono::milliseconds idle = std::chrono::seconds(150);
+  // Open at once, counted from the moment each is accepted.
   std::size_t most_idle = 512;
   // For all of a request to arrive, and apart from that for all of its reply to leave.
   std::chrono::milliseconds exchange = std::chrono::seconds(10);
@@ -41,9 +47,7 @@ class HttpServer {
   void Stop();
 
  private:
-  class Listener;
-
-  std::unique_ptr<Listener> listener_;
+  std::unique_ptr<ConnectionPool> connections_;
   std::string origin_;
 };
 

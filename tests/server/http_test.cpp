@@ -12,6 +12,11 @@ using namespace std::chrono_literals;
 using testing::StartsWith;
 
 constexpr std::string_view kSmallRequest = "GET /embed/unknown HTTP/1.1\r\nHost: test\r\n\r\n";
+constexpr std::string_view kPost = "POST /en/app/get/info HTTP/1.1\r\nHost: test\r\n";
+// Long enough for the server to answer on the slowest machine, short beside the limits that a
+// test sets to keep a connection open.
+constexpr auto kGenerously = 60s;
+constexpr auto kLongerThanAnyTest = std::chrono::minutes(30);
 
 class Http : public ServerTest {
  protected:
@@ -28,14 +33,24 @@ class Http : public ServerTest {
     // Answered only once the server serves, after which it can be stopped.
     RawConnection first(port_);
     first.Send(kSmallRequest);
-    ASSERT_THAT(first.Receive(), StartsWith("HTTP/1.1 404"));
+    ASSERT_THAT(first.Receive(kGenerously), StartsWith("HTTP/1.1 404"));
   }
 
-  // Whether a request on a new connection is answered within the time.
-  bool Answered(std::chrono::milliseconds within) {
+  // Whether a request on a new connection is answered.
+  bool Answered() {
     RawConnection connection(port_);
     connection.Send(kSmallRequest);
-    return !connection.Receive(within).empty();
+    return !connection.Receive(kGenerously).empty();
+  }
+
+  // Sends the request and expects it refused in the envelope, and the connection closed.
+  void ExpectRefused(std::string_view request, std::string_view status) {
+    RawConnection connection(port_);
+    connection.Send(request);
+    const std::string refusal = connection.Receive(kGenerously);
+    EXPECT_THAT(refusal, StartsWith("HTTP/1.1 " + std::string(status)));
+    EXPECT_EQ(BodyOf(refusal)["result"], "ERROR");
+    EXPECT_TRUE(connection.IsClosed(kGenerously));
   }
 
   std::optional<HttpServer> http_;
@@ -45,14 +60,8 @@ class Http : public ServerTest {
 
 TEST_F(Http, ABodyPastTheLimitIsRefusedInTheEnvelopeHoweverItIsSent) {
   Start({});
-  const std::string post = "POST /en/app/get/info HTTP/1.1\r\nHost: test\r\n";
-
-  RawConnection announced(port_);
-  announced.Send(post + "Content-Length: 160000000\r\n\r\n");
-  const std::string refusal = announced.Receive();
-  EXPECT_THAT(refusal, StartsWith("HTTP/1.1 413"));
-  EXPECT_EQ(BodyOf(refusal)["result"], "ERROR");
-  EXPECT_TRUE(announced.IsClosed(1s));
+  const std::string post(kPost);
+  ExpectRefused(post + "Content-Length: 160000000\r\n\r\n", "413");
 
   RawConnection chunked(port_);
   chunked.Send(post + "Transfer-Encoding: chunked\r\n\r\n");
@@ -67,27 +76,82 @@ TEST_F(Http, ABodyPastTheLimitIsRefusedInTheEnvelopeHoweverItIsSent) {
   EXPECT_EQ(BodyOf(short_chunks.Receive())["result"], "OK");
 }
 
-TEST_F(Http, IdleConnectionsHoldNoThreadAndAreClosedAfterAWhile) {
-  Start({.threads = 2, .idle = 3s, .most_idle = 8, .exchange = 300ms});
+// The body of such a request never arrives: it is refused on its head alone.
+TEST_F(Http, ACompressedBodyIsRefusedBeforeItIsRead) {
+  Start({.exchange = kLongerThanAnyTest});
+  for (const char* encoding : {"gzip", "br", "deflate", "identity, gzip"}) {
+    SCOPED_TRACE(encoding);
+    ExpectRefused(std::string(kPost) + "Content-Encoding: " + encoding +
+                      "\r\nContent-Length: 1000000\r\n\r\n",
+                  "400");
+  }
+  RawConnection plain(port_);
+  plain.Send(std::string(kPost) + "Content-Encoding: identity\r\nContent-Length: 2\r\n\r\n{}");
+  EXPECT_EQ(BodyOf(plain.Receive(kGenerously))["result"], "OK");
+}
+
+TEST_F(Http, HeadsPastTheirLimitsAreRefused) {
+  Start({.exchange = kLongerThanAnyTest});
+  const auto headers = [](int count, std::size_t length) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+      text += "X-Filler-" + std::to_string(i) + ": " + std::string(length, 'a') + "\r\n";
+    }
+    return text;
+  };
+  const std::string body = "Content-Length: 2\r\n\r\n{}";
+  ExpectRefused(std::string(kPost) + headers(1, 70'000) + body, "413");
+  ExpectRefused(std::string(kPost) + headers(2'000, 1) + body, "413");
+  ExpectRefused(std::string(kPost) + headers(300'000, 1) + body, "413");
+
+  RawConnection usual(port_);
+  usual.Send(std::string(kPost) + headers(40, 100) + body);
+  EXPECT_EQ(BodyOf(usual.Receive(kGenerously))["result"], "OK");
+}
+
+// Connections count toward the limit from the moment they are accepted, and those that have sent
+// nothing yet are the first to go.
+TEST_F(Http, ClientsThatHaveNotSentTheirRequestHoldNoThread) {
+  Start({.threads = 2, .idle = kLongerThanAnyTest, .most_idle = 8, .exchange = kLongerThanAnyTest});
+  std::vector<std::unique_ptr<RawConnection>> slow;
+  for (int i = 0; i < 4; ++i) {
+    slow.push_back(std::make_unique<RawConnection>(port_));
+    slow.back()->Send(i % 2 == 0 ? "GET /en/home HTTP/1.1\r\nHo"
+                                 : std::string(kPost) + "Content-Length: 10\r\n\r\n{");
+  }
+  std::vector<std::unique_ptr<RawConnection>> silent;
+  for (int i = 0; i < 10; ++i) silent.push_back(std::make_unique<RawConnection>(port_));
+
+  EXPECT_TRUE(Answered());
+  EXPECT_TRUE(silent.front()->IsClosed(kGenerously)) << "the longest waiting of too many";
+}
+
+TEST_F(Http, TheLongestWaitingOfTooManyConnectionsIsClosed) {
+  Start({.threads = 2, .idle = kLongerThanAnyTest, .most_idle = 8});
   std::vector<std::unique_ptr<RawConnection>> idle;
   for (int i = 0; i < 12; ++i) {
     idle.push_back(std::make_unique<RawConnection>(port_));
     if (i % 2 == 1) {
       idle.back()->Send(kSmallRequest);
-      ASSERT_FALSE(idle.back()->Receive().empty());
+      ASSERT_FALSE(idle.back()->Receive(kGenerously).empty());
     }
   }
-  // Requests that never end hold the two threads only until their time is up.
-  RawConnection slow(port_), slower(port_);
-  slow.Send("GET /en/home HTTP/1.1\r\nHo");
-  slower.Send("POST /en/app/get/info HTTP/1.1\r\nHost: test\r\nContent-Length: 10\r\n\r\n{");
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(idle[i]->IsClosed(kGenerously)) << i;
+  for (int i = 4; i < 12; ++i) EXPECT_FALSE(idle[i]->IsClosed()) << i;
+}
 
-  EXPECT_TRUE(Answered(2s));
-  EXPECT_TRUE(slow.IsClosed(1s));
-  EXPECT_TRUE(slower.IsClosed(1s));
-  EXPECT_TRUE(idle.front()->IsClosed()) << "the longest waiting of too many";
-  EXPECT_FALSE(idle.back()->IsClosed());
-  for (const auto& connection : idle) EXPECT_TRUE(connection->IsClosed(5s));
+TEST_F(Http, ConnectionsAreClosedWhenTheirTimeIsUp) {
+  Start({.threads = 2, .idle = 1s, .most_idle = 8, .exchange = 300ms});
+  RawConnection kept(port_), silent(port_), slow(port_), slower(port_);
+  kept.Send(kSmallRequest);
+  EXPECT_FALSE(kept.Receive(kGenerously).empty());
+  slow.Send("GET /en/home HTTP/1.1\r\nHo");
+  slower.Send(std::string(kPost) + "Content-Length: 10\r\n\r\n{");
+
+  for (RawConnection* connection : {&kept, &silent, &slow, &slower}) {
+    EXPECT_TRUE(connection->IsClosed(kGenerously));
+  }
+  EXPECT_TRUE(Answered());
 }
 
 }  // namespace
