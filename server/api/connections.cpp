@@ -214,10 +214,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void ReadSome() {
-    http::async_read_some(stream_, buffer_, *parser_,
-                          [self = shared_from_this()](Error error, std::size_t count) {
-                            self->Read(error, count);
-                          });
+    http::async_read_some(
+        stream_, buffer_, *parser_,
+        [self = shared_from_this()](Error error, std::size_t count) { self->Read(error, count); });
   }
 
   void Read(Error error, std::size_t count) {
@@ -268,7 +267,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     stream_.expires_never();
     auto request = std::make_shared<HttpRequest>(parser_->release());
     parser_.reset();
-    Workers& workers = shared_.handling.is_slow(*request) ? *shared_.slow_workers : *shared_.workers;
+    Workers& workers =
+        shared_.handling.is_slow(*request) ? *shared_.slow_workers : *shared_.workers;
     workers.Post([self = shared_from_this(), request] {
       auto response = std::make_shared<HttpResponse>(self->shared_.handling.answer(*request));
       response->keep_alive(request->keep_alive() && response->keep_alive());
@@ -395,8 +395,7 @@ class ConnectionPool::State {
   State(int port, const ConnectionLimits& limits)
       : shared_{.limits = WithLongestRequest(limits), .open = Register(limits.most_idle)},
         acceptor_(io_) {
-    const tcp::endpoint loopback(net::ip::address_v4::loopback(),
-                                 static_cast<std::uint16_t>(port));
+    const tcp::endpoint loopback(net::ip::address_v4::loopback(), static_cast<std::uint16_t>(port));
     Error error;
     acceptor_.open(loopback.protocol(), error);
     // Not SO_REUSEPORT, under which two servers would share one port.

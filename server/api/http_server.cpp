@@ -55,8 +55,8 @@ std::optional<std::string> PathOf(const HttpRequest& request) {
       continue;
     }
     unsigned value = 0;
-    const auto [end, error] = std::from_chars(path.data() + i + 1,
-                                              path.data() + std::min(path.size(), i + 3), value, 16);
+    const auto [end, error] =
+        std::from_chars(path.data() + i + 1, path.data() + std::min(path.size(), i + 3), value, 16);
     if (error != std::errc() || end != path.data() + i + 3) return std::nullopt;
     decoded += static_cast<char>(value);
     i += 2;
