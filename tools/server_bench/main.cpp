@@ -5,8 +5,8 @@
 // prints how long the learner waited, how much memory the server took at its peak, and how many
 // descriptors it held.
 //
-// Each attack is one section: a function that runs until it is told to stop. More sections go
-// into the table in Attacks().
+// The figures come in sections, each a function that starts a server of its own (see kSections).
+// Under attack, each attack is a function that runs until it is told to stop (see Attacks()).
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -462,77 +462,108 @@ std::string Fixed(double value, int decimals) {
   return text.str();
 }
 
-int Run(const fs::path& program, bool with_speech) {
-  rlimit files{};
-  getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
-  signal(SIGPIPE, SIG_IGN);
+struct Options {
+  fs::path program;
+  bool with_speech = true;
+};
 
+// A fresh data folder of its own for each section.
+class DataFolder {
+ public:
+  DataFolder()
+      : path_(fs::temp_directory_path() / ("velomar-server-bench-" + std::to_string(getpid()) +
+                                           "-" + std::to_string(++made_))) {
+    fs::remove_all(path_);
+  }
+  ~DataFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  static inline int made_ = 0;
+  fs::path path_;
+};
+
+// The learner's requests while every attack runs at once. Returns whether the targets were met.
+bool UnderAttack(const Options& options) {
   std::vector<Attack> attacks;
   for (Attack& attack : Attacks()) {
-    if (with_speech || !attack.speech) attacks.push_back(std::move(attack));
+    if (options.with_speech || !attack.speech) attacks.push_back(std::move(attack));
   }
   // What the attacks send is made before the server starts, so that making it costs no time.
   std::cout << "preparing the attacks\n";
   const std::atomic<bool> already_stopped{true};
   for (const Attack& attack : attacks) attack.run({0, "", already_stopped});
 
-  const fs::path data =
-      fs::temp_directory_path() / ("velomar-server-bench-" + std::to_string(getpid()));
-  fs::remove_all(data);
-  int status = 0;
-  {
-    Server server(program, data);
-    KeptConnection connection(server.port());
-    const Learner learner = Register(connection);
+  const DataFolder data;
+  Server server(options.program, data.path());
+  KeptConnection connection(server.port());
+  const Learner learner = Register(connection);
 
-    std::atomic<bool> stop{false};
-    const Target target{server.port(), learner.speech_key, stop};
-    std::vector<std::thread> running;
-    for (const Attack& attack : attacks) running.emplace_back(attack.run, std::cref(target));
+  std::atomic<bool> stop{false};
+  const Target target{server.port(), learner.speech_key, stop};
+  std::vector<std::thread> running;
+  for (const Attack& attack : attacks) running.emplace_back(attack.run, std::cref(target));
 
-    std::atomic<int> most_descriptors{0};
-    std::atomic<bool> too_big{false};
-    std::thread counting([&] {
-      while (!stop) {
-        most_descriptors = std::max(most_descriptors.load(), server.Descriptors());
-        if (!too_big && server.StatusKib("VmRSS") > kMostKib) {
-          too_big = true;
-          server.Kill();
-        }
-        std::this_thread::sleep_for(100ms);
+  std::atomic<int> most_descriptors{0};
+  std::atomic<bool> too_big{false};
+  std::thread counting([&] {
+    while (!stop) {
+      most_descriptors = std::max(most_descriptors.load(), server.Descriptors());
+      if (!too_big && server.StatusKib("VmRSS") > kMostKib) {
+        too_big = true;
+        server.Kill();
       }
-    });
-    std::this_thread::sleep_for(kSettling);
-    const std::vector<double> seconds = Learn(connection, learner);
-    const int descriptors_at_end = server.Descriptors();
-    stop = true;
-    for (std::thread& attack : running) attack.join();
-    counting.join();
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  std::this_thread::sleep_for(kSettling);
+  const std::vector<double> seconds = Learn(connection, learner);
+  const int descriptors_at_end = server.Descriptors();
+  stop = true;
+  for (std::thread& attack : running) attack.join();
+  counting.join();
 
-    const double p99 = Percentile(seconds, 0.99);
-    const double peak_mib = too_big ? kMostKib / 1024 : server.StatusKib("VmHWM") / 1024;
-    const auto failed =
-        std::ranges::count(seconds, std::chrono::duration<double>(kLongestWait).count());
-    std::cout << "\nUnder attack:\n";
-    for (const Attack& attack : attacks) std::cout << "  " << attack.name << '\n';
-    std::cout << '\n';
-    Row("figure", "value", "target");
-    Row("learner's answer time, median (s)", Fixed(Percentile(seconds, 0.5), 3));
-    Row("learner's answer time, 99th percentile (s)", Fixed(p99, 3),
-        "< " + Fixed(kTargetP99Seconds, 0) + (p99 < kTargetP99Seconds ? "  met" : "  MISSED"));
-    Row("learner's requests not answered OK",
-        std::to_string(failed) + " of " + std::to_string(kLearnerRequests));
-    Row(too_big ? "server's memory when it was stopped (MiB)" : "server's peak memory, VmHWM (MiB)",
-        Fixed(peak_mib, 1),
-        "< " + Fixed(kTargetPeakMib, 0) + (peak_mib < kTargetPeakMib ? "  met" : "  MISSED"));
-    Row("server's descriptors, most seen", std::to_string(most_descriptors.load()));
-    Row("server's descriptors, at the end", std::to_string(descriptors_at_end));
-    if (p99 >= kTargetP99Seconds || peak_mib >= kTargetPeakMib) status = 1;
+  const double p99 = Percentile(seconds, 0.99);
+  const double peak_mib = too_big ? kMostKib / 1024 : server.StatusKib("VmHWM") / 1024;
+  const auto failed =
+      std::ranges::count(seconds, std::chrono::duration<double>(kLongestWait).count());
+  std::cout << "\nUnder attack:\n";
+  for (const Attack& attack : attacks) std::cout << "  " << attack.name << '\n';
+  std::cout << '\n';
+  Row("figure", "value", "target");
+  Row("learner's answer time, median (s)", Fixed(Percentile(seconds, 0.5), 3));
+  Row("learner's answer time, 99th percentile (s)", Fixed(p99, 3),
+      "< " + Fixed(kTargetP99Seconds, 0) + (p99 < kTargetP99Seconds ? "  met" : "  MISSED"));
+  Row("learner's requests not answered OK",
+      std::to_string(failed) + " of " + std::to_string(kLearnerRequests));
+  Row(too_big ? "server's memory when it was stopped (MiB)" : "server's peak memory, VmHWM (MiB)",
+      Fixed(peak_mib, 1),
+      "< " + Fixed(kTargetPeakMib, 0) + (peak_mib < kTargetPeakMib ? "  met" : "  MISSED"));
+  Row("server's descriptors, most seen", std::to_string(most_descriptors.load()));
+  Row("server's descriptors, at the end", std::to_string(descriptors_at_end));
+  return p99 < kTargetP99Seconds && peak_mib < kTargetPeakMib;
+}
+
+// Each section starts a server of its own and prints its figures. Sections of loads on a server
+// with many learners (a user load, each ranking) come after the attacks.
+constexpr struct {
+  const char* name;
+  bool (*run)(const Options& options);
+} kSections[] = {{"under attack", UnderAttack}};
+
+int Run(const Options& options) {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+  signal(SIGPIPE, SIG_IGN);
+
+  std::vector<std::string> missed;
+  for (const auto& section : kSections) {
+    if (!section.run(options)) missed.push_back(section.name);
   }
-  fs::remove_all(data);
-  return status;
+  for (const std::string& name : missed) std::cout << "targets missed " << name << '\n';
+  return missed.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -553,7 +584,7 @@ int main(int argc, char** argv) {
     program = *std::next(server);
   const bool with_speech = std::ranges::find(arguments, "--without-speech") == arguments.end();
   try {
-    return velomar::bench::Run(program, with_speech);
+    return velomar::bench::Run({program, with_speech});
   } catch (const std::exception& error) {
     std::cerr << "velomar-server-bench: " << error.what() << '\n';
     return 2;
