@@ -350,13 +350,10 @@ bool Register::Admit(const std::shared_ptr<Connection>& connection) {
 
 std::shared_ptr<Connection> Register::Victim() {
   for (Queue* queue : {&waiting_, &reading_}) {
-    while (!queue->empty()) {
-      std::shared_ptr<Connection> oldest = queue->front().lock();
-      // One whose last owner is gone is about to leave by itself.
-      if (!oldest) {
-        queue->pop_front();
-        continue;
-      }
+    // One whose last owner is gone is leaving by itself, and takes itself out.
+    for (const std::weak_ptr<Connection>& waiting : *queue) {
+      std::shared_ptr<Connection> oldest = waiting.lock();
+      if (!oldest) continue;
       TakeOut(*oldest);
       oldest->counted_ = false;
       --open_;

@@ -30,10 +30,11 @@ class Http : public ServerTest {
     http_.emplace(0, limits);
     port_ = PortOf(http_->origin());
     serving_ = std::thread([this] { http_->Serve(server_, course_, catalog_, folder_.path()); });
-    // Answered only once the server serves, after which it can be stopped.
-    RawConnection first(port_);
-    first.Send(kSmallRequest);
-    ASSERT_THAT(first.Receive(kGenerously), StartsWith("HTTP/1.1 404"));
+    // Answered only once the server serves, after which it can be stopped. It stays open, as the
+    // oldest of the test's connections.
+    first_ = std::make_unique<RawConnection>(port_);
+    first_->Send(kSmallRequest);
+    ASSERT_THAT(first_->Receive(kGenerously), StartsWith("HTTP/1.1 404"));
   }
 
   // Whether a request on a new connection is answered.
@@ -56,6 +57,7 @@ class Http : public ServerTest {
   std::optional<HttpServer> http_;
   std::thread serving_;
   int port_ = 0;
+  std::unique_ptr<RawConnection> first_;
 };
 
 TEST_F(Http, ABodyPastTheLimitIsRefusedInTheEnvelopeHoweverItIsSent) {
@@ -136,8 +138,19 @@ TEST_F(Http, TheLongestWaitingOfTooManyConnectionsIsClosed) {
       ASSERT_FALSE(idle.back()->Receive(kGenerously).empty());
     }
   }
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(idle[i]->IsClosed(kGenerously)) << i;
-  for (int i = 4; i < 12; ++i) EXPECT_FALSE(idle[i]->IsClosed()) << i;
+  // Five are one too many each: the test's first and four of the twelve.
+  idle.insert(idle.begin(), std::move(first_));
+  const auto closed = [&] {
+    return std::ranges::count_if(idle, [](auto& c) { return c->IsClosed(); });
+  };
+  for (const auto until = std::chrono::steady_clock::now() + kGenerously;
+       closed() < 5 && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(10ms);
+  }
+  // A connection whose reply has only just left and the next new one may be queued either way.
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(idle[i]->IsClosed()) << i;
+  for (int i = 6; i < 13; ++i) EXPECT_FALSE(idle[i]->IsClosed()) << i;
+  EXPECT_EQ(closed(), 5);
 }
 
 TEST_F(Http, ConnectionsAreClosedWhenTheirTimeIsUp) {
@@ -148,7 +161,7 @@ TEST_F(Http, ConnectionsAreClosedWhenTheirTimeIsUp) {
   slow.Send("GET /en/home HTTP/1.1\r\nHo");
   slower.Send(std::string(kPost) + "Content-Length: 10\r\n\r\n{");
 
-  for (RawConnection* connection : {&kept, &silent, &slow, &slower}) {
+  for (RawConnection* connection : {first_.get(), &kept, &silent, &slow, &slower}) {
     EXPECT_TRUE(connection->IsClosed(kGenerously));
   }
   EXPECT_TRUE(Answered());
