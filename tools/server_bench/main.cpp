@@ -380,17 +380,17 @@ void CompressedSpeech(const Target& target) {
 }
 
 struct Attack {
+  const char* key;  // for --without
   const char* name;
   std::function<void(const Target&)> run;
-  bool speech = false;
 };
 
 std::vector<Attack> Attacks() {
-  return {{"500 slow clients, one byte a second", SlowClients},
-          {"4,000 silent connections", SilentConnections},
-          {"16 gzip bodies of 1 GiB inflated", GzipBodies},
-          {"16 requests of 300,000 headers", HugeHeads},
-          {"16 compressed takes of 4 MB to /speech", CompressedSpeech, true}};
+  return {{"slow", "500 slow clients, one byte a second", SlowClients},
+          {"silent", "4,000 silent connections", SilentConnections},
+          {"gzip", "16 gzip bodies of 1 GiB inflated", GzipBodies},
+          {"heads", "16 requests of 300,000 headers", HugeHeads},
+          {"speech", "16 compressed takes of 4 MB to /speech", CompressedSpeech}};
 }
 
 // ---- The ordinary learner
@@ -464,7 +464,7 @@ std::string Fixed(double value, int decimals) {
 
 struct Options {
   fs::path program;
-  bool with_speech = true;
+  std::vector<std::string> left_out;  // attacks by key
 };
 
 // A fresh data folder of its own for each section.
@@ -487,7 +487,9 @@ class DataFolder {
 bool UnderAttack(const Options& options) {
   std::vector<Attack> attacks;
   for (Attack& attack : Attacks()) {
-    if (options.with_speech || !attack.speech) attacks.push_back(std::move(attack));
+    if (std::ranges::find(options.left_out, attack.key) == options.left_out.end()) {
+      attacks.push_back(std::move(attack));
+    }
   }
   // What the attacks send is made before the server starts, so that making it costs no time.
   std::cout << "preparing the attacks\n";
@@ -573,18 +575,19 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (std::ranges::find(arguments, "--help") != arguments.end()) {
-    std::cout << "usage: velomar-server-bench [--without-speech] [--server PROGRAM]\n"
+    std::cout << "usage: velomar-server-bench [--without ATTACK]... [--server PROGRAM]\n"
                  "Starts PROGRAM (velomar-server beside this one) on a fresh data folder, attacks\n"
-                 "it and prints how an ordinary learner fared meanwhile.\n";
+                 "it and prints how an ordinary learner fared meanwhile. The attacks: slow,\n"
+                 "silent, gzip, heads and speech.\n";
     return 0;
   }
-  fs::path program = fs::canonical("/proc/self/exe").parent_path() / "velomar-server";
-  const auto server = std::ranges::find(arguments, "--server");
-  if (server != arguments.end() && std::next(server) != arguments.end())
-    program = *std::next(server);
-  const bool with_speech = std::ranges::find(arguments, "--without-speech") == arguments.end();
+  velomar::bench::Options options{fs::canonical("/proc/self/exe").parent_path() / "velomar-server"};
+  for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+    if (arguments[i] == "--server") options.program = arguments[i + 1];
+    if (arguments[i] == "--without") options.left_out.push_back(arguments[i + 1]);
+  }
   try {
-    return velomar::bench::Run({program, with_speech});
+    return velomar::bench::Run(options);
   } catch (const std::exception& error) {
     std::cerr << "velomar-server-bench: " << error.what() << '\n';
     return 2;
