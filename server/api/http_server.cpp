@@ -81,8 +81,10 @@ Reply Failure(std::exception_ptr failure) {
     return ReplyTo(ResponseTo(refusal));
   } catch (const std::exception& error) {
     std::cerr << "a request failed: " << error.what() << '\n';
-    return ReplyTo(ResponseTo({Status::ServerError, "the server failed"}));
+  } catch (...) {
+    std::cerr << "a request failed\n";
   }
+  return ReplyTo(ResponseTo({Status::ServerError, "the server failed"}));
 }
 
 const Route* RouteOf(const std::vector<Route>& routes, const HttpRequest& request,
