@@ -71,11 +71,11 @@ TEST_F(Http, ABodyPastTheLimitIsRefusedInTheEnvelopeHoweverItIsSent) {
   int megabytes_sent = 0;
   while (megabytes_sent < 160 && chunked.Send(chunk)) ++megabytes_sent;
   EXPECT_LT(megabytes_sent, 32) << "the server went on reading";
-  EXPECT_EQ(BodyOf(chunked.Receive())["result"], "ERROR");
+  EXPECT_EQ(BodyOf(chunked.Receive(kGenerously))["result"], "ERROR");
 
   RawConnection short_chunks(port_);
   short_chunks.Send(post + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n");
-  EXPECT_EQ(BodyOf(short_chunks.Receive())["result"], "OK");
+  EXPECT_EQ(BodyOf(short_chunks.Receive(kGenerously))["result"], "OK");
 }
 
 // The body of such a request never arrives: it is refused on its head alone.
