@@ -248,7 +248,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     }
     if (!SaysOnly(request, http::field::content_encoding, "identity") ||
         !SaysOnly(request, http::field::transfer_encoding, "chunked")) {
-      Refuse(Status::BadRequest, "the body is not sent as it is");
+      Refuse(Status::BadRequest, "the body's encoding is not accepted");
       return false;
     }
     if (beast::iequals(Trimmed(request[http::field::expect]), "100-continue") &&
