@@ -37,6 +37,8 @@ constexpr std::size_t kLargestBody = 4 << 20;
 // For the request line and the headers, or for the framing of a body sent in chunks.
 constexpr std::size_t kLargestOverhead = 64 << 10;
 constexpr std::size_t kMostHeaders = 100;
+// A body longer than this is read only while the request holds one of the large bodies' turns.
+constexpr std::size_t kSmallBody = 64 << 10;
 // Bytes that arrive at once; the buffer also holds a whole head.
 constexpr std::size_t kReadAtOnce = 16 << 10;
 constexpr std::size_t kLargestBuffer = kLargestOverhead + kReadAtOnce;
@@ -156,9 +158,51 @@ class Register {
   std::size_t open_ = 0;
 };
 
+// Turns for requests with large bodies, so that all of them together hold a bounded amount of
+// memory. A request that waits for its turn reads no further; its client's bytes wait in the
+// socket.
+class Turns {
+ public:
+  explicit Turns(std::size_t count) : free_(count) {}
+
+  // True for a turn at once; otherwise the connection is given one when another gives its up.
+  bool Take(const std::shared_ptr<Connection>& connection) {
+    const std::scoped_lock lock(mutex_);
+    if (free_ > 0) {
+      --free_;
+      return true;
+    }
+    waiting_.push_back(connection);
+    return false;
+  }
+
+  void GiveBack();
+
+  // Lets go of those waiting, which must go before the loop that they belong to.
+  void Clear() {
+    std::list<std::shared_ptr<Connection>> waiting;
+    {
+      const std::scoped_lock lock(mutex_);
+      waiting.swap(waiting_);
+    }
+  }
+
+  // For a connection that is closed while it waits.
+  void Forget(const Connection& connection) {
+    const std::scoped_lock lock(mutex_);
+    std::erase_if(waiting_, [&](const auto& waiting) { return waiting.get() == &connection; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::size_t free_;
+  std::list<std::shared_ptr<Connection>> waiting_;  // which the list keeps open
+};
+
 struct Shared {
   const ConnectionLimits limits;
   Register open;
+  Turns large_bodies;
   Handling handling;
   std::optional<Workers> workers;
   std::optional<Workers> slow_workers;
@@ -169,7 +213,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Connection(tcp::socket socket, Shared& shared) : stream_(std::move(socket)), shared_(shared) {
     buffer_.max_size(kLargestBuffer);
   }
-  ~Connection() { shared_.open.Leave(*this); }
+  ~Connection() {
+    if (has_turn_) shared_.large_bodies.GiveBack();
+    shared_.open.Leave(*this);
+  }
 
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -184,11 +231,20 @@ class Connection : public std::enable_shared_from_this<Connection> {
       Error ignored;
       self->stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
       self->stream_.close();
+      if (self->waits_for_turn_) self->shared_.large_bodies.Forget(*self);
     });
   }
 
  private:
   friend class Register;
+  friend class Turns;
+
+  // On the connection's own strand. A connection closed meanwhile gives the turn back as it goes.
+  void TakeTurn() {
+    waits_for_turn_ = false;
+    has_turn_ = true;
+    if (stream_.socket().is_open() && parser_) ReadSome();
+  }
 
   void AwaitRequest() {
     shared_.open.Waits(*this);
@@ -236,7 +292,27 @@ class Connection : public std::enable_shared_from_this<Connection> {
       if (!CheckHead()) return;
     }
     if (parser_->is_done()) return Answer();
+    ReadBody();
+  }
+
+  void ReadBody() {
+    if (!has_turn_ && LargeBody()) {
+      waits_for_turn_ = !shared_.large_bodies.Take(shared_from_this());
+      if (waits_for_turn_) return;
+      has_turn_ = true;
+    }
     ReadSome();
+  }
+
+  bool LargeBody() const {
+    const auto& request = parser_->get();
+    return parser_->content_length().value_or(request.body().size()) > kSmallBody ||
+           request.body().size() > kSmallBody;
+  }
+
+  void GiveBackTurn() {
+    if (!std::exchange(has_turn_, false)) return;
+    shared_.large_bodies.GiveBack();
   }
 
   // Whether the body is worth reading. The body is taken only as it is sent.
@@ -255,7 +331,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
         !parser_->is_done()) {
       net::async_write(stream_, net::buffer(kContinue),
                        [self = shared_from_this()](Error error, std::size_t) {
-                         if (!error) self->ReadSome();
+                         if (!error) self->ReadBody();
                        });
       return false;
     }
@@ -284,6 +360,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void Reply(const std::shared_ptr<HttpResponse>& response) {
+    GiveBackTurn();
     if (response->keep_alive()) {
       const auto idle = std::chrono::ceil<std::chrono::seconds>(shared_.limits.idle).count();
       response->set(http::field::keep_alive, "timeout=" + std::to_string(idle));
@@ -324,12 +401,28 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::optional<http::request_parser<http::string_body>> parser_;
   std::size_t taken_ = 0;
   bool head_checked_ = false;
+  bool has_turn_ = false;
+  bool waits_for_turn_ = false;
 
   // The register's, under its lock.
   Register::Queue* queue_ = nullptr;
   Register::Queue::iterator place_;
   bool counted_ = false;
 };
+
+void Turns::GiveBack() {
+  std::shared_ptr<Connection> next;
+  {
+    const std::scoped_lock lock(mutex_);
+    if (waiting_.empty()) {
+      ++free_;
+    } else {
+      next = std::move(waiting_.front());
+      waiting_.pop_front();
+    }
+  }
+  if (next) net::post(next->stream_.get_executor(), [next] { next->TakeTurn(); });
+}
 
 bool Register::Admit(const std::shared_ptr<Connection>& connection) {
   std::shared_ptr<Connection> victim;
@@ -390,7 +483,9 @@ void Register::Leave(Connection& connection) {
 class ConnectionPool::State {
  public:
   State(int port, const ConnectionLimits& limits)
-      : shared_{.limits = WithLongestRequest(limits), .open = Register(limits.most_idle)},
+      : shared_{.limits = WithLongestRequest(limits),
+                .open = Register(limits.most_idle),
+                .large_bodies = Turns(std::max<std::size_t>(1, limits.large_bodies))},
         acceptor_(io_) {
     const tcp::endpoint loopback(net::ip::address_v4::loopback(), static_cast<std::uint16_t>(port));
     Error error;
@@ -405,7 +500,10 @@ class ConnectionPool::State {
   }
 
   // The connections close with the loop.
-  ~State() { Stop(); }
+  ~State() {
+    Stop();
+    shared_.large_bodies.Clear();
+  }
 
   int port() const { return port_; }
 

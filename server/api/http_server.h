@@ -28,6 +28,8 @@ struct ConnectionLimits {
   std::chrono::milliseconds exchange = std::chrono::seconds(10);
   // Of a request's line, headers and body together, however the body is framed.
   std::size_t longest_request = 0;
+  // Requests with a body over 64 kB that are read or answered at once; the others wait their turn.
+  std::size_t large_bodies = 16;
 };
 
 class HttpServer {

@@ -128,6 +128,25 @@ TEST_F(Http, ClientsThatHaveNotSentTheirRequestHoldNoThread) {
   EXPECT_TRUE(silent.front()->IsClosed(kGenerously)) << "the longest waiting of too many";
 }
 
+// One large body is read at a time here: the others wait for their turn, and have it when the one
+// before has been answered or its connection closed.
+TEST_F(Http, LargeBodiesTakeTurns) {
+  Start({.exchange = kLongerThanAnyTest, .large_bodies = 1});
+  const std::string body = "{}" + std::string(100'000, ' ');
+  const std::string head = std::string(kPost) + "Content-Length: 100002\r\n\r\n";
+  RawConnection first(port_), second(port_), third(port_);
+  auto closing = std::make_unique<RawConnection>(port_);
+  first.Send(head + body.substr(0, 70'000));
+  second.Send(head + body);
+  closing->Send(head + body.substr(0, 70'000));
+  third.Send(head + body);
+  first.Send(body.substr(70'000));
+  EXPECT_EQ(BodyOf(first.Receive(kGenerously))["result"], "OK");
+  closing.reset();
+  EXPECT_EQ(BodyOf(second.Receive(kGenerously))["result"], "OK");
+  EXPECT_EQ(BodyOf(third.Receive(kGenerously))["result"], "OK");
+}
+
 TEST_F(Http, TheLongestWaitingOfTooManyConnectionsIsClosed) {
   Start({.threads = 2, .idle = kLongerThanAnyTest, .most_idle = 8});
   std::vector<std::unique_ptr<RawConnection>> idle;
