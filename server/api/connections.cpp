@@ -240,10 +240,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
   friend class Turns;
 
   // On the connection's own strand. A connection closed meanwhile gives the turn back as it goes.
+  // The time spent waiting is the server's, so the rest of the request has its time anew.
   void TakeTurn() {
     waits_for_turn_ = false;
     has_turn_ = true;
-    if (stream_.socket().is_open() && parser_) ReadSome();
+    if (!stream_.socket().is_open() || !parser_) return;
+    stream_.expires_after(shared_.limits.exchange);
+    ReadSome();
   }
 
   void AwaitRequest() {
