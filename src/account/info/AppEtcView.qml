@@ -5,6 +5,8 @@ import Velomar.Account
 
 // An info page: its title, its text, and on the first page the maker's pages.
 Panel {
+    id: view
+
     component Link: IconButton {
         property int number
 
@@ -25,7 +27,7 @@ Panel {
     ScrollArea {
         name: "ScrollView"
         pin: Node.Top; at: Qt.point(0, -Theme.headerHeight + (Display.size.height - 1920) / 3)
-        size: Qt.size(1080, 1920 / 2 - linkRowY - Theme.touch / 2 - Theme.gap - Theme.headerHeight)
+        size: Qt.size(1080, 1920 / 2 - view.linkRowY - Theme.touch / 2 - Theme.gap - Theme.headerHeight)
 
         Stack {
             pin: Node.Top; stretch: Node.Across; padding: Theme.margin
@@ -42,12 +44,12 @@ Panel {
     Node {
         size: Qt.size(1080, 1920)
 
-        Link { number: 1; icon: "globe"; textId: "Info_Home"; at: Qt.point(-330, linkRowY); onTapped: page.OnClick_Page(1, element) }
-        Link { number: 2; icon: "heart"; textId: "Info_Social"; at: Qt.point(-165, linkRowY); onTapped: page.OnClick_Page(2, element) }
-        Link { number: 3; icon: "comment"; textId: "Info_Messages"; at: Qt.point(0, linkRowY); onTapped: page.OnClick_Page(3, element) }
-        Link { number: 4; icon: "camera"; textId: "Info_Photos"; at: Qt.point(165, linkRowY); onTapped: page.OnClick_Page(4, element) }
-        Link { number: 5; icon: "mail"; textId: "Info_Messenger"; at: Qt.point(330, linkRowY); onTapped: page.OnClick_Page(5, element) }
-        Link { number: 6; icon: "blog"; textId: "Info_Blog"; at: Qt.point(165, linkRowY); scale: 0; onTapped: page.OnClick_Page(6, element) }
+        Link { number: 1; icon: "globe"; textId: "Info_Home"; at: Qt.point(-330, view.linkRowY); onTapped: page.OnClick_Page(1, element) }
+        Link { number: 2; icon: "heart"; textId: "Info_Social"; at: Qt.point(-165, view.linkRowY); onTapped: page.OnClick_Page(2, element) }
+        Link { number: 3; icon: "comment"; textId: "Info_Messages"; at: Qt.point(0, view.linkRowY); onTapped: page.OnClick_Page(3, element) }
+        Link { number: 4; icon: "camera"; textId: "Info_Photos"; at: Qt.point(165, view.linkRowY); onTapped: page.OnClick_Page(4, element) }
+        Link { number: 5; icon: "mail"; textId: "Info_Messenger"; at: Qt.point(330, view.linkRowY); onTapped: page.OnClick_Page(5, element) }
+        Link { number: 6; icon: "blog"; textId: "Info_Blog"; at: Qt.point(165, view.linkRowY); scale: 0; onTapped: page.OnClick_Page(6, element) }
         Link { number: 7; icon: "video"; textId: "Info_Videos"; at: Qt.point(0, -640); scale: 0; onTapped: page.OnClick_Page(7, element) }
     }
     HeaderBar { titleName: "EtcTitle"; onBack: button => page.onClick_btnBack(button) }
