@@ -69,7 +69,8 @@ void Glide::Update() {
   movestart = std::abs(horizontal ? left.x() : left.y()) >= kCloseEnough;
   // The easing only ever comes closer, so the last few units are taken in one step: a page or a
   // card that stopped short would stand visibly off its place.
-  if (!movestart) horizontal ? Self().SetX(targetPosition.x()) : Self().SetY(targetPosition.y());
+  if (movestart || rest_ == Rest::NearTarget) return;
+  horizontal ? Self().SetX(targetPosition.x()) : Self().SetY(targetPosition.y());
 }
 
 void star_move_effect::Update() {

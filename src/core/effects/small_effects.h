@@ -54,7 +54,7 @@ class RotateEffect : public Component {
 };
 
 // Eases an element towards a target and, once it is close along one axis, settles on the
-// target along that axis.
+// target along that axis, or stays where it is when it may rest near it.
 class Glide : public Component {
   Q_OBJECT
   QML_ANONYMOUS
@@ -66,12 +66,16 @@ class Glide : public Component {
   QPointF targetPosition;
 
  protected:
-  Glide(Qt::Orientation axis, double rate) : axis_(axis), rate_(rate) {}
+  enum class Rest { OnTarget, NearTarget };
+
+  Glide(Qt::Orientation axis, double rate, Rest rest = Rest::OnTarget)
+      : axis_(axis), rate_(rate), rest_(rest) {}
   void Update() override;
 
  private:
   Qt::Orientation axis_;
   double rate_;
+  Rest rest_;
 };
 
 class swipe_move_horizontal : public Glide {

@@ -11,8 +11,9 @@ namespace {
 constexpr double kStartY = -900;
 constexpr double kRestY = -460;
 
+// The banner may rest a few units short of its place, where the easing stops it.
 struct SlideIn : Glide {
-  SlideIn() : Glide(Qt::Vertical, /*rate=*/3) {}
+  SlideIn() : Glide(Qt::Vertical, /*rate=*/3, Rest::NearTarget) {}
 };
 
 }  // namespace
