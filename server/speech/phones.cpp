@@ -23,9 +23,10 @@ const Table kInitialPhones = {
     {U'ㄴ', {"N"}},        {U'ㅁ', {"M"}},           {U'ㄹ', {"D", "L", "R", "DH"}},
     {U'ㅇ', {""}}};
 
-// ㅗ and ㅜ lie further back than any English vowel; the model's dark L pulls them there.
+// ㅗ and ㅜ lie further back than any English vowel; the model's dark L pulls them there. A short
+// ㅏ is often heard as the English AH.
 const Table kVowelPhones = {
-    {U'ㅏ', {"AA", "AO"}},           {U'ㅑ', {"Y AA", "Y AO"}},
+    {U'ㅏ', {"AA", "AO", "AH"}},     {U'ㅑ', {"Y AA", "Y AO"}},
     {U'ㅓ', {"AO", "AH", "OW"}},     {U'ㅕ', {"Y AO", "Y AH"}},
     {U'ㅗ', {"OW", "OW L", "UW L"}}, {U'ㅛ', {"Y OW", "Y OW L"}},
     {U'ㅜ', {"UW", "UW L", "UW W"}}, {U'ㅠ', {"Y UW", "Y UW L"}},
@@ -37,10 +38,10 @@ const Table kVowelPhones = {
     {U'ㅚ', {"W EH", "W EY"}},       {U'ㅟ', {"W IY"}},
     {U'ㅢ', {"UH IY", "UW IY", "IY"}}};
 
-// A stop that is not released can go unheard.
+// A stop that is not released can go unheard, and the model often hears a final ㅇ as an N.
 const Table kFinalPhones = {
     {U'ㄱ', {"K", ""}}, {U'ㄷ', {"T", ""}}, {U'ㅂ', {"P", ""}},
-    {U'ㄴ', {"N"}},     {U'ㅁ', {"M"}},     {U'ㅇ', {"NG"}},
+    {U'ㄴ', {"N"}},     {U'ㅁ', {"M"}},     {U'ㅇ', {"NG", "N"}},
     {U'ㄹ', {"L"}},     {0, {""}}};
 // clang-format on
 
@@ -91,6 +92,12 @@ Variants InitialOf(const SpokenSyllable& syllable) {
     return {"SH", "S"};
   }
   if (syllable.initial == U'ㅎ' && !syllable.opens_word) return {"HH", ""};
+  // Between two vowels the tongue touches only briefly for ㄴ, and the model often hears a D;
+  // before ㅣ or a Y it is said against the palate instead.
+  if (syllable.initial == U'ㄴ' && !syllable.opens_word && syllable.final_before == kNoFinal &&
+      !IsOneOf(syllable.vowel, U"ㅣㅑㅕㅛㅠㅟ")) {
+    return {"N", "D"};
+  }
   // A doubled consonant is one long sound, which the final has already begun.
   if (syllable.initial == syllable.final_before && IsOneOf(syllable.initial, U"ㄴㅁㄹ")) {
     return {kFinalPhones.at(syllable.initial).front(), ""};
